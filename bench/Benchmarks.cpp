@@ -1,0 +1,350 @@
+// Speed of the program's main operations on a real database file with 499
+// stored apps, each held against a floor measured in the same run.
+//
+//   build/bench/appbewertung_bench                       all cases
+//   build/bench/appbewertung_bench --benchmark_filter=save
+//
+// Every case runs with repetitions; the summary at the end prints each
+// case's median and its ratio to its floor.
+
+#include <benchmark/benchmark.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Recorder.h"
+#include "app/main.h"
+#include "evaluation/routinen.h"
+#include "list/AppList.h"
+#include "storage/AppRecord.h"
+#include "ui/UserActions.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kApps = 499;
+
+std::string three(int i) {
+    char s[8];
+    std::snprintf(s, sizeof s, "%03d", i);
+    return s;
+}
+
+// A temporary folder with appbewertung.db holding 499 apps, each with its
+// two tables, and the program started on it.
+class Library {
+public:
+    Library() {
+        std::string pattern = (fs::temp_directory_path() / "bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+        folder_ = pattern;
+        seed();
+        recorder_ = std::make_unique<scenario::Recorder>(folder_.string() + "/");
+        form_ = std::make_unique<app::TForm1>(*recorder_);
+        form_->create();
+        ui::user::click(form_->c.ButStartSTART);
+        if (!recorder_->errors.empty()) throw std::runtime_error(recorder_->errors.front());
+    }
+    ~Library() {
+        form_.reset();
+        fs::remove_all(folder_);
+    }
+    app::TForm1& form() { return *form_; }
+    scenario::Recorder& recorder() { return *recorder_; }
+    std::string database() const { return (folder_ / "appbewertung.db").string(); }
+
+    // Opens the app in list row `row` as a double click does.
+    void open(int row) {
+        ui::user::selectCell(form_->c.TGridMain, 0, row);
+        ui::user::doubleClick(form_->c.TGridMain);
+    }
+    void answerYes() { recorder_->queueAnswer(ui::modal::kYes); }
+    void check() {
+        if (!recorder_->errors.empty()) throw std::runtime_error(recorder_->errors.front());
+    }
+
+private:
+    void seed() {
+        SQLite::Database db(database(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        SQLite::Transaction transaction(db);
+        db.exec(storage::createAppsTableSql());
+        SQLite::Statement insert(db, "INSERT INTO apps VALUES (?, ?, ?, '', ?, '', '', '', '', '', 'J', 'N', 'J', 'N', "
+                                     "'N', 'N', 'J', 'J', '0', '3')");
+        for (int id = 1; id <= kApps; ++id) {
+            insert.bind(1, id);
+            insert.bind(2, "App " + three((id * 7919) % 1000));  // not in id order: the sort has work to do
+            insert.bind(3, "Inhalt " + std::to_string(id));
+            insert.bind(4, std::to_string(id % 101));
+            insert.exec();
+            insert.reset();
+            const std::string n = three(id);
+            db.exec("CREATE TABLE `werte" + n + "` (`gewichtung` TEXT,`bewertung` TEXT)");
+            db.exec("CREATE TABLE `fragen" + n + "` (`frage` TEXT)");
+            db.exec("INSERT INTO werte" + n +
+                    " WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 90) "
+                    "SELECT '50', '60' FROM k");
+            db.exec("INSERT INTO fragen" + n +
+                    " WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 18) "
+                    "SELECT CASE WHEN i % 2 = 1 THEN 'Frage ' || i ELSE '' END FROM k");
+        }
+        transaction.commit();
+    }
+
+    fs::path folder_;
+    std::unique_ptr<scenario::Recorder> recorder_;
+    std::unique_ptr<app::TForm1> form_;
+};
+
+Library& library() {
+    static Library instance;
+    return instance;
+}
+
+// --- start ---------------------------------------------------------------------
+
+void start(benchmark::State& state) {
+    app::TForm1& f = library().form();
+    for (auto _ : state) {
+        list::appsneuladen(f);
+        for (int row = 1; row < f.c.TGridMain.rowCount(); ++row)
+            benchmark::DoNotOptimize(f.c.TGridMain.cellLayout(4, row));
+    }
+}
+
+void startFloor(benchmark::State& state) {
+    SQLite::Database db(library().database(), SQLite::OPEN_READONLY);
+    for (auto _ : state) {
+        SQLite::Statement select(db, "SELECT * FROM apps");
+        std::vector<std::array<std::string, 20>> rows;
+        while (select.executeStep()) {
+            std::array<std::string, 20>& row = rows.emplace_back();
+            for (int c = 0; c < 20; ++c) row[c] = select.getColumn(c).getString();
+        }
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
+// --- save ----------------------------------------------------------------------
+
+void save(benchmark::State& state) {
+    Library& lib = library();
+    for (auto _ : state) {
+        state.PauseTiming();
+        lib.open(250);
+        lib.answerYes();
+        state.ResumeTiming();
+        ui::user::click(lib.form().c.ButADspeichern);
+    }
+    lib.check();
+}
+
+// The statements of one save of a stored app, run through SQLiteCpp alone.
+void saveStatements(SQLite::Database& db, bool oneTransaction) {
+    std::optional<SQLite::Transaction> transaction;
+    if (oneTransaction) transaction.emplace(db);
+    db.exec("DELETE FROM apps");
+    SQLite::Statement insert(db, "INSERT INTO apps (id, name, inhalt1, inhalt2, bewertung, linkand, linkios, linkonl, "
+                                 "linkwin, linklin, pfand, pfios, pfonl, pfwin, pflin, uni, kiga, schule, klab, klbis) "
+                                 "VALUES (?, ?, ?, '', ?, '', '', '', '', '', 'J', 'N', 'J', 'N', 'N', 'N', 'J', 'J', "
+                                 "'0', '3')");
+    for (int id = 1; id <= kApps; ++id) {
+        insert.bind(1, id);
+        insert.bind(2, "App " + three((id * 7919) % 1000));
+        insert.bind(3, "Inhalt " + std::to_string(id));
+        insert.bind(4, std::to_string(id % 101));
+        insert.exec();
+        insert.reset();
+    }
+    db.exec("DELETE FROM fragen250");
+    SQLite::Statement question(db, "INSERT INTO fragen250 VALUES (?)");
+    for (int i = 0; i < 18; ++i) {
+        question.bind(1, i % 2 == 0 ? "Frage" : "");
+        question.exec();
+        question.reset();
+    }
+    db.exec("DELETE FROM werte250");
+    SQLite::Statement value(db, "INSERT INTO werte250 (gewichtung, bewertung) VALUES (?, ?)");
+    for (int i = 0; i < 90; ++i) {
+        value.bind(1, "50");
+        value.bind(2, "60");
+        value.exec();
+        value.reset();
+    }
+    if (transaction) transaction->commit();
+}
+
+void saveFloorPerStatementCommits(benchmark::State& state) {
+    SQLite::Database db(library().database(), SQLite::OPEN_READWRITE);
+    for (auto _ : state) saveStatements(db, false);
+}
+
+void saveFloorOneTransaction(benchmark::State& state) {
+    SQLite::Database db(library().database(), SQLite::OPEN_READWRITE);
+    for (auto _ : state) saveStatements(db, true);
+}
+
+// --- open ----------------------------------------------------------------------
+
+void open(benchmark::State& state) {
+    Library& lib = library();
+    for (auto _ : state) {
+        state.PauseTiming();
+        lib.answerYes();
+        ui::user::click(lib.form().c.ButADZurueck);
+        state.ResumeTiming();
+        lib.open(250);
+    }
+    lib.answerYes();
+    ui::user::click(lib.form().c.ButADZurueck);
+    lib.check();
+}
+
+void openFloor(benchmark::State& state) {
+    SQLite::Database db(library().database(), SQLite::OPEN_READONLY);
+    const std::string id = library().form().c.TGridMain.cell(storage::col::kId, 250);
+    const std::string n = three(std::stoi(id));
+    for (auto _ : state) {
+        std::vector<std::string> texts;
+        SQLite::Statement questions(db, "SELECT * FROM fragen" + n);
+        while (questions.executeStep()) texts.push_back(questions.getColumn(0).getString());
+        SQLite::Statement values(db, "SELECT * FROM werte" + n);
+        while (values.executeStep()) {
+            texts.push_back(values.getColumn(0).getString());
+            texts.push_back(values.getColumn(1).getString());
+        }
+        benchmark::DoNotOptimize(texts);
+    }
+}
+
+// --- delete --------------------------------------------------------------------
+
+void remove(benchmark::State& state) {
+    Library& lib = library();
+    app::TForm1& f = lib.form();
+    for (auto _ : state) {
+        state.PauseTiming();
+        lib.open(1);
+        const std::string name = f.c.EditADT101.text();
+        lib.answerYes();
+        state.ResumeTiming();
+        ui::user::click(f.c.ButADloeschen);
+        state.PauseTiming();
+        // Put the app back, so that every round deletes from 499 apps.
+        ui::user::click(f.c.ButMainNEU);
+        ui::user::type(f.c.EditADT101, name);
+        ui::user::type(f.c.EditADT102, "Inhalt");
+        lib.answerYes();
+        ui::user::click(f.c.ButADspeichern);
+        state.ResumeTiming();
+    }
+    lib.check();
+}
+
+// --- the editor ----------------------------------------------------------------
+
+void reset(benchmark::State& state) {
+    app::TForm1& f = library().form();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (app::Criterion& c : f.c.criteria) {
+            if (c.questionEdit) c.questionEdit->setText("Frage");
+            c.weightBar->setValue(80);
+            c.ratingBar->setValue(20);
+        }
+        state.ResumeTiming();
+        evaluation::eingabenleeren(f);
+    }
+}
+
+void drag(benchmark::State& state) {
+    app::TForm1& f = library().form();
+    ui::TrackBar& bar = *f.c.criterion({2, 1}).weightBar;
+    for (auto _ : state) {
+        for (int step = 0; step < 1000; ++step) bar.setValue(static_cast<float>(step % 200) / 2.0f + 0.25f);
+    }
+}
+
+// --- the summary ---------------------------------------------------------------
+
+// Collects the median of every case and prints the ratios to the floors.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-32s %14s   %s\n", "case", "median (ms)", "against its floor");
+        const auto line = [&](const char* name, const char* floorName, const char* target) {
+            const auto it = medians_.find(name);
+            if (it == medians_.end()) return;
+            std::printf("%-32s %14.4f", name, it->second);
+            const auto floor = floorName ? medians_.find(floorName) : medians_.end();
+            if (floor != medians_.end()) {
+                const double ratio = it->second / floor->second;
+                if (ratio < 0.1)
+                    std::printf("   %.0f x faster than %s (%s)", 1 / ratio, floorName, target);
+                else
+                    std::printf("   %.2f x %s (%s)", ratio, floorName, target);
+            } else if (target) {
+                std::printf("   (%s)", target);
+            }
+            std::printf("\n");
+        };
+        line("start", "start_floor", "target: within 3 x");
+        line("start_floor", nullptr, nullptr);
+        line("save", "save_floor_one_transaction", "target: within 1.5 x");
+        line("save", "save_floor_per_statement_commits", "target: at least 100 x faster");
+        line("save_floor_one_transaction", nullptr, nullptr);
+        line("save_floor_per_statement_commits", nullptr, nullptr);
+        line("open", "open_floor", "target: under 1 ms");
+        line("open_floor", nullptr, nullptr);
+        line("delete", nullptr, nullptr);
+        line("reset", nullptr, "target: under 1 ms");
+        line("drag_1000_steps", nullptr, "target: under 1 ms");
+    }
+
+private:
+    std::map<std::string, double> medians_;
+};
+
+void registerAll() {
+    const auto add = [](const char* name, void (*fn)(benchmark::State&), int repetitions) {
+        benchmark::RegisterBenchmark(name, fn)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(repetitions)
+            ->ReportAggregatesOnly(true)
+            ->UseRealTime();
+    };
+    add("start", start, 10);
+    add("start_floor", startFloor, 10);
+    add("save", save, 10);
+    add("save_floor_one_transaction", saveFloorOneTransaction, 10);
+    add("save_floor_per_statement_commits", saveFloorPerStatementCommits, 3);
+    add("open", open, 10);
+    add("open_floor", openFloor, 10);
+    add("delete", remove, 5);
+    add("reset", reset, 10);
+    add("drag_1000_steps", drag, 10);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    registerAll();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,119 @@
+#pragma once
+// Typed references to the form's named controls, looked up once by name, so
+// that the program's routines read like the form they work on.
+
+#include <array>
+
+#include "catalogue/Criteria.h"
+#include "ui/Form.h"
+
+namespace app {
+
+// The named controls outside the criterion rows.
+#define APP_NAMED_CONTROLS(X)                                                                    \
+    X(Panel, PanStart)                                                                           \
+    X(Image, ImageStart)                                                                         \
+    X(ComboBox, CoBoxStartLanguage)                                                              \
+    X(Memo, MemoStart)                                                                           \
+    X(Button, ButStartTutorial1)                                                                 \
+    X(Label, LabStartTutorial2)                                                                  \
+    X(Button, ButStartSTART)                                                                     \
+    X(Button, ButStartENDE)                                                                      \
+    X(Panel, PanMain)                                                                            \
+    X(GroupBox, GBoxMain)                                                                        \
+    X(Button, ButMainNEU)                                                                        \
+    X(CheckBox, CkBoxFilter)                                                                     \
+    X(GroupBox, GBoxFilter)                                                                      \
+    X(Button, ButMainFeedback)                                                                   \
+    X(Button, ButMainENDE)                                                                       \
+    X(Grid, TGridMain)                                                                           \
+    X(Grid, TGridFilter)                                                                         \
+    X(Panel, PanAppDet)                                                                          \
+    X(GroupBox, GBoxAppDet)                                                                      \
+    X(Button, ButADZurueck)                                                                      \
+    X(Button, ButADspeichern)                                                                    \
+    X(Button, ButADloeschen)                                                                     \
+    X(TabControl, TConAD)                                                                        \
+    X(TabPage, TabItem01)                                                                        \
+    X(Label, LabADT100)                                                                          \
+    X(Label, LabADT101)                                                                          \
+    X(Label, LabADT102)                                                                          \
+    X(Label, LabADT103)                                                                          \
+    X(Label, LabADT104)                                                                          \
+    X(Label, LabADT105)                                                                          \
+    X(Label, LabADT106)                                                                          \
+    X(Label, LabADT107)                                                                          \
+    X(Label, LabADT108)                                                                          \
+    X(Label, LabADT109)                                                                          \
+    X(Label, LabADT110)                                                                          \
+    X(Label, LabADT111)                                                                          \
+    X(Edit, EditADT101)                                                                          \
+    X(Edit, EditADT102)                                                                          \
+    X(Edit, EditADT103)                                                                          \
+    X(Edit, EditADT104)                                                                          \
+    X(Edit, EditADT105)                                                                          \
+    X(Edit, EditADT106)                                                                          \
+    X(Edit, EditADT107)                                                                          \
+    X(Edit, EditADT108)                                                                          \
+    X(RadioButton, RButADT111)                                                                   \
+    X(RadioButton, RButADT112)                                                                   \
+    X(RadioButton, RButADT121)                                                                   \
+    X(RadioButton, RButADT122)                                                                   \
+    X(RadioButton, RButADT131)                                                                   \
+    X(RadioButton, RButADT132)                                                                   \
+    X(RadioButton, RButADT141)                                                                   \
+    X(RadioButton, RButADT142)                                                                   \
+    X(RadioButton, RButADT151)                                                                   \
+    X(RadioButton, RButADT152)                                                                   \
+    X(CheckBox, CkBoxADT101)                                                                     \
+    X(CheckBox, CkBoxADT102)                                                                     \
+    X(CheckBox, CkBoxADT103)                                                                     \
+    X(Label, LabADT1101)                                                                         \
+    X(ComboBox, CoBoxADT101)                                                                     \
+    X(Label, LabADT1102)                                                                         \
+    X(ComboBox, CoBoxADT102)                                                                     \
+    X(Label, LabADT1ErgTXT1)                                                                     \
+    X(Label, LabADT1Erg)                                                                         \
+    X(Label, LabADT1ErgTXT2)                                                                     \
+    X(Label, LabADT1ID)                                                                          \
+    X(Label, LabADT1AnzItem)                                                                     \
+    X(Label, LabADT1AktRow)
+
+// The controls of one criterion row.
+struct Criterion {
+    catalogue::Key key{};
+    int code = 0;
+    catalogue::SlotRole role = catalogue::SlotRole::Fixed;
+    ui::Panel* row = nullptr;
+    ui::Label* question = nullptr;         // fixed criteria and hidden slots
+    ui::Edit* questionEdit = nullptr;      // slots 9 and 10
+    ui::ColoredTextControl* warningTarget = nullptr;  // question label, or the edit of a free criterion
+    ui::TrackBar* weightBar = nullptr;
+    ui::TrackBar* ratingBar = nullptr;
+    ui::Label* weightLabel = nullptr;
+    ui::Label* ratingLabel = nullptr;
+    ui::Label* weightCaption = nullptr;
+    ui::Label* ratingCaption = nullptr;
+    ui::Label* weightPercent = nullptr;
+    ui::Label* ratingPercent = nullptr;
+};
+
+struct Controls {
+    explicit Controls(ui::Form& form);
+
+#define APP_DECLARE_CONTROL(kind, name) ui::kind& name;
+    APP_NAMED_CONTROLS(APP_DECLARE_CONTROL)
+#undef APP_DECLARE_CONTROL
+
+    // Tab pages 1 to 10 with their group boxes GBoxADT1 to GBoxADT10, and the
+    // title labels of pages 2 to 10, by number.
+    std::array<ui::TabPage*, 11> tabItem{};
+    std::array<ui::GroupBox*, 11> pageBox{};
+    std::array<ui::Label*, 11> categoryTitle{};
+    // The 90 criteria in storage order (catalogue::indexOf).
+    std::array<Criterion, catalogue::kKeyCount> criteria;
+
+    Criterion& criterion(catalogue::Key key) { return criteria[catalogue::indexOf(key)]; }
+};
+
+}  // namespace app

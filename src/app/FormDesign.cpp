@@ -1,0 +1,198 @@
+#include "app/FormDesign.h"
+
+#include <string>
+#include <vector>
+
+#include "catalogue/Criteria.h"
+
+namespace app {
+namespace {
+
+using namespace ui;
+using catalogue::Key;
+
+template <class T>
+T& place(Form& form, const std::string& name, Control* parent, double x, double y, double w, double h) {
+    T& control = form.add<T>(name, parent);
+    control.setBounds(x, y, w, h);
+    return control;
+}
+
+template <class T>
+T& placeText(Form& form, const std::string& name, Control* parent, double x, double y, double w, double h,
+             const std::string& text) {
+    T& control = place<T>(form, name, parent, x, y, w, h);
+    control.setText(text);
+    return control;
+}
+
+std::vector<std::string> classItems() {
+    std::vector<std::string> items;
+    for (int i = 1; i <= 13; ++i) items.push_back(std::to_string(i));
+    return items;
+}
+
+Grid& placeGrid(Form& form, const std::string& name, Control* parent, double x, double y, double w, double h) {
+    Grid& grid = place<Grid>(form, name, parent, x, y, w, h);
+    grid.setColumnCount(kGridColumns);
+    grid.setFixedRows(1);
+    grid.setRowCount(kGridDesignRows);
+    return grid;
+}
+
+void buildStartScreen(Form& form) {
+    auto& pan = place<Panel>(form, "PanStart", nullptr, 0, 0, 750, 625);
+    pan.setVisible(false);
+    place<Image>(form, "ImageStart", &pan, 6, 4, 737, 193).setPicture("logo/logo.png");
+    auto& language = place<ComboBox>(form, "CoBoxStartLanguage", &pan, 592, 12, 145, 28);
+    language.setItems({"Deutsch", "English"});
+    language.setItemIndex(0);
+    auto& memo = place<Memo>(form, "MemoStart", &pan, 6, 203, 737, 313);
+    memo.setWordWrap(true);
+    memo.setFontSize(11);
+    place<Button>(form, "ButStartTutorial1", &pan, 300, 524, 40, 24);
+    place<Label>(form, "LabStartTutorial2", &pan, 335, 524, 320, 24);
+    place<Button>(form, "ButStartSTART", &pan, 6, 568, 145, 49);
+    place<Button>(form, "ButStartENDE", &pan, 599, 568, 145, 49);
+}
+
+void buildListScreen(Form& form) {
+    auto& pan = place<Panel>(form, "PanMain", nullptr, 8, 8, 1280, 805);
+    auto& menu = placeText<GroupBox>(form, "GBoxMain", &pan, 8, 8, 160, 789, "Main Menu");
+    place<Button>(form, "ButMainNEU", &menu, 8, 24, 144, 36);
+    place<CheckBox>(form, "CkBoxFilter", &menu, 8, 68, 144, 24);
+    placeText<GroupBox>(form, "GBoxFilter", &menu, 0, 100, 160, 240, "Filter");
+    placeText<Button>(form, "ButMainFeedback", &menu, 8, 705, 144, 36, "FEEDBACK");
+    place<Button>(form, "ButMainENDE", &menu, 8, 749, 144, 36);
+    placeGrid(form, "TGridMain", &pan, 176, 64, 1096, 733);
+    // Made after the list grid, so that it is drawn above it.
+    placeGrid(form, "TGridFilter", &pan, 184, 72, 561, 425);
+}
+
+void buildGeneralPage(Form& form, TabPage& page) {
+    auto& box = place<GroupBox>(form, "GBoxADT1", &page, 6, 0, 1084, 741);
+
+    auto& title = place<Panel>(form, "PanADT100", &box, 8, 8, 1068, 32);
+    auto& titleLabel = place<Label>(form, "LabADT100", &title, 8, 0, 680, 32);
+    titleLabel.setFontSize(16);
+
+    // Name, content and learning goals: caption at the left, edit beside it.
+    for (int row = 1; row <= 3; ++row) {
+        const std::string n = std::to_string(row);
+        const double y = 48 + 40 * (row - 1);
+        auto& caption = place<Panel>(form, "PanADT10" + n, &box, 8, y, 250, 32);
+        place<Label>(form, "LabADT10" + n, &caption, 8, 0, 234, 32);
+        place<Edit>(form, "EditADT10" + n, &box, 266, y + 3, 420, 26).setMaxLength(50);
+    }
+
+    // Platforms: one row each with yes/no and the download link.
+    auto& platforms = place<Panel>(form, "PanADT104", &box, 8, 176, 250, 32);
+    place<Label>(form, "LabADT104", &platforms, 8, 0, 234, 32);
+    auto& links = place<Panel>(form, "PanADT111", &box, 410, 176, 276, 32);
+    place<Label>(form, "LabADT111", &links, 8, 0, 260, 32);
+    static const char* const groups[] = {"and", "ios", "onl", "win", "lin"};
+    for (int p = 0; p < 5; ++p) {
+        const double y = 216 + 40 * p;
+        const std::string row = std::to_string(105 + p);
+        auto& caption = place<Panel>(form, "PanADT" + row, &box, 8, y, 250, 32);
+        place<Label>(form, "LabADT" + row, &caption, 8, 0, 234, 32);
+        const std::string pair = "RButADT1" + std::to_string(p + 1);
+        place<RadioButton>(form, pair + "1", &box, 266, y + 4, 64, 24).setGroupName(groups[p]);
+        place<RadioButton>(form, pair + "2", &box, 334, y + 4, 70, 24).setGroupName(groups[p]);
+        place<Edit>(form, "EditADT10" + std::to_string(4 + p), &box, 410, y + 3, 276, 26).setMaxLength(90);
+    }
+
+    // The result box, and below it for whom the app is suitable.
+    auto& result = place<Panel>(form, "PanADT112", &box, 700, 48, 368, 72);
+    for (auto* label : {&placeText<Label>(form, "LabADT1ErgTXT1", &result, 12, 16, 120, 40, "Ergebnis:"),
+                        &placeText<Label>(form, "LabADT1Erg", &result, 136, 16, 64, 40, "0"),
+                        &placeText<Label>(form, "LabADT1ErgTXT2", &result, 204, 16, 30, 40, "%")})
+        label->setFontSize(13);
+    form.get<Label>("LabADT1Erg").setHorzAlign(HorzAlign::Trailing);
+
+    auto& suitable = place<Panel>(form, "PanADT110", &box, 700, 136, 368, 180);
+    place<Label>(form, "LabADT110", &suitable, 12, 8, 340, 24);
+    place<CheckBox>(form, "CkBoxADT101", &suitable, 12, 40, 220, 24);
+    place<CheckBox>(form, "CkBoxADT102", &suitable, 12, 72, 220, 24);
+    place<CheckBox>(form, "CkBoxADT103", &suitable, 12, 104, 220, 24);
+    place<Label>(form, "LabADT1101", &suitable, 12, 140, 40, 24);
+    place<ComboBox>(form, "CoBoxADT101", &suitable, 56, 138, 80, 28).setItems(classItems());
+    place<Label>(form, "LabADT1102", &suitable, 150, 140, 40, 24);
+    place<ComboBox>(form, "CoBoxADT102", &suitable, 194, 138, 80, 28).setItems(classItems());
+    form.get<ComboBox>("CoBoxADT101").setItemIndex(0);
+    form.get<ComboBox>("CoBoxADT102").setItemIndex(0);
+
+    // Never shown: three labels that hold the editor's state as text.
+    auto& state = place<GroupBox>(form, "GBoxADT1unvis", &box, 700, 330, 200, 120);
+    state.setVisible(false);
+    placeText<Label>(form, "LabADT1ID", &state, 8, 20, 180, 24, "0");
+    placeText<Label>(form, "LabADT1AnzItem", &state, 8, 50, 180, 24, "0");
+    placeText<Label>(form, "LabADT1AktRow", &state, 8, 80, 180, 24, "0");
+}
+
+// One criterion row: question above, weight and rating below.
+void buildCriterionRow(Form& form, Control& box, Key key) {
+    const double rowY = 48 + 64 * (key.slot - 1);
+    auto& row = place<Panel>(form, catalogue::panelName(key), &box, 8, rowY, 794, 60);
+    if (catalogue::hasQuestionLabel(key)) {
+        auto& question = place<Label>(form, catalogue::questionLabelName(key), &row, 4, 0, 784, 35);
+        question.setVertAlign(VertAlign::Top);
+        question.setWordWrap(true);
+    }
+    if (catalogue::hasQuestionEdit(key)) {
+        if (catalogue::hasQuestionLabel(key)) {
+            place<Edit>(form, catalogue::questionEditName(key), &row, 4, 4, 17, 25).setVisible(false);
+        } else {
+            place<Edit>(form, catalogue::questionEditName(key), &row, 4, 4, 777, 25);
+        }
+    }
+    place<Label>(form, catalogue::weightCaptionName(key), &row, 4, 36, 76, 22);
+    auto& weight = placeText<Label>(form, catalogue::weightLabelName(key), &row, 80, 36, 25, 22, "100");
+    weight.setHorzAlign(HorzAlign::Trailing);
+    place<Label>(form, catalogue::weightPercentName(key), &row, 107, 36, 14, 22);
+    place<TrackBar>(form, catalogue::weightBarName(key), &row, 124, 36, 273, 22);
+    place<Label>(form, catalogue::ratingCaptionName(key), &row, 403, 36, 72, 22);
+    auto& rating = placeText<Label>(form, catalogue::ratingLabelName(key), &row, 477, 36, 25, 22, "100");
+    rating.setHorzAlign(HorzAlign::Trailing);
+    place<Label>(form, catalogue::ratingPercentName(key), &row, 503, 36, 14, 22);
+    place<TrackBar>(form, catalogue::ratingBarName(key), &row, 519, 36, 273, 22);
+}
+
+void buildCategoryPage(Form& form, TabPage& page, int category) {
+    const std::string t = std::to_string(category);
+    auto& box = place<GroupBox>(form, "GBoxADT" + t, &page, 6, 0, 1084, 741);
+    auto& title = place<Panel>(form, "PanADT" + t + "00", &box, 8, 8, 794, 32);
+    place<Label>(form, "LabADT" + t + "00", &title, 8, 0, 780, 32).setFontSize(16);
+    for (int slot = 1; slot <= catalogue::kSlotCount; ++slot) buildCriterionRow(form, box, {category, slot});
+}
+
+void buildEditor(Form& form) {
+    auto& pan = place<Panel>(form, "PanAppDet", nullptr, 8, 8, 1280, 805);
+    pan.setVisible(false);
+    auto& menu = placeText<GroupBox>(form, "GBoxAppDet", &pan, 8, 8, 160, 789, "App-Details");
+    place<Button>(form, "ButADZurueck", &menu, 8, 24, 144, 36);
+    place<Button>(form, "ButADspeichern", &menu, 8, 68, 144, 36);
+    placeText<Button>(form, "ButADloeschen", &menu, 8, 749, 144, 36, "LÖSCHEN");
+
+    auto& tabs = place<TabControl>(form, "TConAD", &pan, 176, 16, 1096, 781);
+    tabs.setTabSize(75, 49);
+    for (int t = 1; t <= 10; ++t) {
+        const std::string n = t < 10 ? "0" + std::to_string(t) : std::to_string(t);
+        auto& page = place<TabPage>(form, "TabItem" + n, &tabs, 0, 49, 1096, 732);
+        if (t == 1)
+            buildGeneralPage(form, page);
+        else
+            buildCategoryPage(form, page, t);
+    }
+    tabs.setTabIndex(1);
+}
+
+}  // namespace
+
+void buildDesign(Form& form) {
+    buildStartScreen(form);
+    buildListScreen(form);
+    buildEditor(form);
+}
+
+}  // namespace app

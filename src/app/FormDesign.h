@@ -1,0 +1,20 @@
+#pragma once
+// The design of the one form: every named control with its kind, parent and
+// the state it has before form creation runs.
+
+#include "ui/Form.h"
+
+namespace app {
+
+// Design client size of the form.
+inline constexpr double kDesignClientWidth = 1296;
+inline constexpr double kDesignClientHeight = 821;
+
+// Number of columns and design rows of both grids.
+inline constexpr int kGridColumns = 22;
+inline constexpr int kGridDesignRows = 50;
+
+// Adds every control of the design to an empty form. Raises no event.
+void buildDesign(ui::Form& form);
+
+}  // namespace app

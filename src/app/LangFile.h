@@ -1,0 +1,17 @@
+#pragma once
+// lang.txt: one line holding the language index (0 German, 1 English).
+
+#include <cstdint>
+#include <string>
+
+namespace app {
+
+// Reads the first line of the file (up to CR, LF or the end) as an integer.
+// False when the file is missing or unreadable or the line is no integer.
+bool readLanguageIndex(const std::string& path, std::int32_t& index);
+
+// Creates or overwrites the file with the index and a line break; throws
+// std::runtime_error with the reason when the file cannot be written.
+void writeLanguageIndex(const std::string& path, int index);
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#include "app/Layout.h"
+
+#include "app/main.h"
+
+namespace app {
+
+// The learning-goals column of the list needs a wide window.
+static constexpr double kWideWindow = 1340;
+static constexpr double kLearningGoalsWidth = 336;
+
+void groesseanpassen(TForm1& f) {
+    Controls& c = f.c;
+    const double W = f.form.clientWidth();
+    const double H = f.form.clientHeight();
+
+    c.PanMain.setBounds(8, 8, W - 16, H - 16);
+    c.GBoxMain.setBounds(8, 8, 160, H - 32);
+    c.ButMainENDE.setY(H - 72);
+    c.ButMainFeedback.setY(H - 116);
+    c.TGridMain.setBounds(176, 64, W - 200, H - 88);
+    c.TGridMain.setColWidth(3, W >= kWideWindow ? kLearningGoalsWidth : 0);
+    c.PanAppDet.setBounds(8, 8, W - 16, H - 16);
+    c.GBoxAppDet.setBounds(8, 8, 160, H - 32);
+    c.ButADloeschen.setY(H - 72);
+    c.TConAD.setBounds(176, 16, W - 200, H - 40);
+    for (int t = 1; t <= 10; ++t) {
+        ui::GroupBox& box = *c.pageBox[t];
+        box.setBounds(box.x(), box.y(), W - 212, H - 80);
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,155 @@
+#include "app/main.h"
+
+#include "app/LangFile.h"
+#include "app/Layout.h"
+#include "catalogue/language2.h"
+#include "evaluation/routinen.h"
+#include "list/AppList.h"
+#include "storage/Editing.h"
+#include "ui/Dialogs.h"
+
+namespace app {
+namespace {
+
+// Builds the design into the form before the control references are taken.
+ui::Form& designed(ui::Form& form) {
+    buildDesign(form);
+    return form;
+}
+
+// The language index kept in lang.txt: 0 German, 1 English.
+constexpr int kGerman = 0;
+constexpr int kEnglish = 1;
+
+}  // namespace
+
+TForm1::TForm1(ui::Platform& platform, double clientWidth, double clientHeight)
+    : platform(platform), form(platform, clientWidth, clientHeight), c(designed(form)) {
+    bindEvents();
+}
+
+void TForm1::bindEvents() {
+    form.onCreate = [this] { FormCreate(); };
+    form.onResize = [this] { FormResize(); };
+    c.ButStartSTART.onClick = [this] { ButStartSTARTClick(); };
+    c.ButStartENDE.onClick = [this] { ButStartENDEClick(); };
+    c.CoBoxStartLanguage.onChange = [this] { CoBoxStartLanguageChange(); };
+    c.ButStartTutorial1.onClick = [this] { ButStartTutorial1Click(); };
+    c.ButMainNEU.onClick = [this] { ButMainNEUClick(); };
+    c.CkBoxFilter.onChange = [this] { CkBoxFilterChange(); };
+    c.ButMainFeedback.onClick = [this] { ButMainFeedbackClick(); };
+    c.ButMainENDE.onClick = [this] { ButMainENDEClick(); };
+    c.TGridMain.onDblClick = [this] { TGridMainDblClick(); };
+    c.TGridMain.onSelectCell = [this](int col, int row, bool& allow) { TGridMainSelectCell(col, row, allow); };
+    c.TGridMain.onGetCellLayout = [this](int col, int row, ui::CellLayout& layout) {
+        TGridMainGetCellLayout(col, row, layout);
+    };
+    c.ButADZurueck.onClick = [this] { ButADZurueckClick(); };
+    c.ButADspeichern.onClick = [this] { ButADspeichernClick(); };
+    c.ButADloeschen.onClick = [this] { ButADloeschenClick(); };
+    c.TabItem01.onClick = [this] { TabItem01Click(); };
+    c.CkBoxADT103.onChange = [this] { CkBoxADT103Change(); };
+    for (Criterion& criterion : c.criteria) {
+        criterion.weightBar->onChange = [this, &criterion] { TBarChange(criterion, true); };
+        criterion.ratingBar->onChange = [this, &criterion] { TBarChange(criterion, false); };
+        // The question edits of category 10 have no exit check.
+        if (criterion.questionEdit && criterion.key.category != 10)
+            criterion.questionEdit->onExit = [this, &criterion] { EditQuestionExit(criterion); };
+    }
+}
+
+void TForm1::FormCreate() {
+    exepfad = platform.executableFolder();
+    FDConnection1.setDatabase(databasePath());
+
+    std::int32_t language = 0;
+    bool applied = false;
+    if (readLanguageIndex(langFilePath(), language)) {
+        try {
+            // Only German and English exist; any other stored index means
+            // English, so that the start screen, the editor and the file agree.
+            if (language != kGerman && language != kEnglish) language = kEnglish;
+            c.CoBoxStartLanguage.setItemIndex(language);
+            CoBoxStartLanguageChange();
+            applied = true;
+        } catch (...) {
+            applied = false;
+        }
+    }
+    if (!applied) c.CoBoxStartLanguage.setItemIndex(kEnglish);
+
+    // Placed once, by fixed offsets from the centre of the client area.
+    c.PanStart.setBounds(form.clientWidth() / 2 - 150, form.clientHeight() / 2 - 200, 750, 624);
+
+    c.PanStart.setVisible(true);
+    c.PanMain.setVisible(false);
+    c.PanAppDet.setVisible(false);
+    c.GBoxFilter.setVisible(false);
+    c.TGridFilter.setVisible(false);
+
+    groesseanpassen(*this);
+    nosecondcheck = false;
+}
+
+void TForm1::FormResize() { groesseanpassen(*this); }
+
+void TForm1::CoBoxStartLanguageChange() {
+    // An index of -1 arrives as 255, like any index outside 0 and 1.
+    catalogue::languagestart(*this, static_cast<std::uint8_t>(c.CoBoxStartLanguage.itemIndex()));
+}
+
+void TForm1::ButStartSTARTClick() {
+    writeLanguageIndex(langFilePath(), c.CoBoxStartLanguage.itemIndex());
+    catalogue::languageeinfuegen(*this);
+    FDConnection1.setConnected(true);
+    list::appsneuladen(*this);
+    groesseanpassen(*this);
+    c.PanMain.setVisible(true);
+    c.PanStart.setVisible(false);
+    c.LabADT1AktRow.setText("0");
+}
+
+void TForm1::ButStartTutorial1Click() { ui::TMisc::Open(platform, exepfad + std::string(catalogue::kTutorialFile)); }
+
+void TForm1::ButMainNEUClick() { storage::ButMainNEUClick(*this); }
+
+void TForm1::CkBoxFilterChange() { list::CkBoxFilterChange(*this); }
+
+void TForm1::ButMainFeedbackClick() {
+    ui::TMisc::Open(platform, "mailto:" + std::string(catalogue::kFeedbackAddress));
+    platform.showMessage(feedback);
+}
+
+void TForm1::TGridMainDblClick() { storage::TGridMainDblClick(*this); }
+
+void TForm1::ButADZurueckClick() { storage::ButADZurueckClick(*this); }
+
+void TForm1::ButADspeichernClick() { storage::ButADspeichernClick(*this); }
+
+void TForm1::ButADloeschenClick() { storage::ButADloeschenClick(*this); }
+
+void TForm1::TGridMainSelectCell(int col, int row, bool& allow) { list::TGridMainSelectCell(*this, col, row, allow); }
+
+void TForm1::TGridMainGetCellLayout(int col, int row, ui::CellLayout& layout) {
+    list::TGridMainGetCellLayout(*this, col, row, layout);
+}
+
+void TForm1::TabItem01Click() { evaluation::berechnung(*this); }
+
+void TForm1::CkBoxADT103Change() { evaluation::CkBoxADT103Change(*this); }
+
+void TForm1::TBarChange(Criterion& criterion, bool weight) { evaluation::trackBarChange(*this, criterion, weight); }
+
+void TForm1::EditQuestionExit(Criterion& criterion) {
+    evaluation::checkup(*this, static_cast<std::uint8_t>(criterion.code));
+}
+
+void TForm1::ButStartENDEClick() { form.close(); }
+
+void TForm1::ButMainENDEClick() {
+    FDConnection1.setConnected(false);
+    c.TGridMain.setVisible(false);
+    form.close();
+}
+
+}  // namespace app

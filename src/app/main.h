@@ -1,0 +1,78 @@
+#pragma once
+// The program's one form, TForm1, with the variables of its unit and the
+// handlers bound to its controls' events. The routines that do the work live
+// beside it in their own files and take the form as their first argument.
+
+#include <cstdint>
+#include <string>
+
+#include "app/Controls.h"
+#include "app/FormDesign.h"
+#include "storage/Database.h"
+#include "ui/Form.h"
+#include "ui/Platform.h"
+
+namespace app {
+
+class TForm1 {
+public:
+    // Builds the form from its design and binds its events; form creation
+    // (FormCreate) runs with create().
+    explicit TForm1(ui::Platform& platform, double clientWidth = kDesignClientWidth,
+                    double clientHeight = kDesignClientHeight);
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    void create() { form.create(); }
+
+    ui::Platform& platform;
+    ui::Form form;
+    Controls c;
+
+    // --- variables of the form's unit ------------------------------------
+    std::string exepfad;        // the executable's folder, ending in '/'
+    bool nosecondcheck = false; // guards the free-question rule against itself
+    storage::Connection FDConnection1;  // appbewertung.db beside the executable
+    // The texts of the messages and questions; empty until START.
+    std::string fehlermaxanz;
+    std::string fehlereingabe1;
+    std::string fehlereingabe2;
+    std::string fehlereingabe3;
+    std::string eingabeverwerfen;
+    std::string eingabespeichern;
+    std::string apploeschen;
+    std::string feedback;
+
+    // --- handlers --------------------------------------------------------
+    void FormCreate();
+    void FormResize();
+    void CoBoxStartLanguageChange();
+    void ButStartSTARTClick();
+    void ButStartENDEClick();
+    void ButMainENDEClick();
+    void ButStartTutorial1Click();
+    void ButMainNEUClick();
+    void CkBoxFilterChange();
+    void ButMainFeedbackClick();
+    void TGridMainDblClick();
+    void TGridMainSelectCell(int col, int row, bool& allow);
+    void TGridMainGetCellLayout(int col, int row, ui::CellLayout& layout);
+    void ButADZurueckClick();
+    void ButADspeichernClick();
+    void ButADloeschenClick();
+    void TabItem01Click();
+    void CkBoxADT103Change();
+    // TBarADT{t}G{kk}Change and TBarADT{t}B{kk}Change of every criterion.
+    void TBarChange(Criterion& criterion, bool weight);
+    // EditADT{t}F09Exit and EditADT{t}F10Exit of categories 2 to 9.
+    void EditQuestionExit(Criterion& criterion);
+
+    // The full paths of the program's two files.
+    std::string langFilePath() const { return exepfad + "lang.txt"; }
+    std::string databasePath() const { return exepfad + "appbewertung.db"; }
+
+private:
+    void bindEvents();
+};
+
+}  // namespace app

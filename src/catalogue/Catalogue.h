@@ -1,0 +1,33 @@
+#pragma once
+// The criteria catalogue: for each category its tab caption, its title and
+// the questions of its fixed criteria. The catalogue is German in both
+// interface languages.
+
+#include <string_view>
+
+#include "catalogue/Criteria.h"
+
+namespace app {
+class TForm1;
+}
+
+namespace catalogue {
+
+struct Category {
+    std::string_view tabCaption;
+    std::string_view title;
+};
+
+const Category& category(int t);
+
+// The question of a fixed criterion; empty for free criteria and hidden slots.
+std::string_view question(Key key);
+
+// Puts the catalogue into the editor, in two steps: the tab captions and
+// titles of the categories; then, category by category, the questions of the
+// fixed criteria followed by the hidden slots, emptied and their rows hidden.
+// The free questions belong to the app and are left alone.
+void applyCategoryTitles(app::TForm1& f);
+void applyQuestions(app::TForm1& f);
+
+}  // namespace catalogue

@@ -1,0 +1,125 @@
+#include "desktop/GridView.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "desktop/Widgets.h"
+
+namespace desktop {
+
+GridModel::GridModel(ui::Grid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) { refresh(); }
+
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    return QString::fromStdString(grid_.cell(index.column(), index.row() + headerRows()));
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || headerRows() == 0) return {};
+    return QString::fromStdString(grid_.cell(section, 0));
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+bool GridModel::refresh() {
+    const int rows = std::max(0, grid_.rowCount() - headerRows());
+    const int columns = grid_.columnCount();
+    if (rows != rows_ || columns != columns_) {
+        beginResetModel();
+        rows_ = rows;
+        columns_ = columns;
+        endResetModel();
+        return true;
+    }
+    if (rows_ > 0 && columns_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1), {Qt::DisplayRole});
+    if (columns_ > 0) emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
+    return false;
+}
+
+namespace {
+
+// Paints a cell as the grid's get-cell-layout handler says: its fill and
+// centred text, or the normal look.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    CellDelegate(GridView& view) : QStyledItemDelegate(&view), view_(view) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem cell(option);
+        initStyleOption(&cell, index);
+        const ui::CellLayout layout = layoutOf(index);
+        if (layout.hasFill) cell.backgroundBrush = QColor::fromRgba(layout.fill);
+        if (layout.centred) cell.displayAlignment = Qt::AlignCenter;
+        const QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+    }
+
+private:
+    ui::CellLayout layoutOf(const QModelIndex& index) const {
+        try {
+            return view_.grid().cellLayout(index.column(), view_.gridRow(index));
+        } catch (const std::exception&) {
+            // Painting is no action of the user and must not open a message
+            // box; a cell whose layout fails keeps the normal look.
+            return {};
+        }
+    }
+
+    GridView& view_;
+};
+
+}  // namespace
+
+GridView::GridView(ui::Grid& grid, QWidget* parent)
+    : QTableView(parent), grid_(grid), model_(new GridModel(grid, this)) {
+    setModel(model_);
+    setItemDelegate(new CellDelegate(*this));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setVisible(model_->headerRows() > 0);
+    showColumnWidths();
+}
+
+bool GridView::markDirty() {
+    if (dirty_) return false;
+    dirty_ = true;
+    return true;
+}
+
+void GridView::refresh() {
+    dirty_ = false;
+    if (model_->refresh()) showSelection();
+}
+
+void GridView::showColumnWidths() {
+    for (int col = 0; col < grid_.columnCount(); ++col) {
+        const int width = pixels(grid_.colWidth(col));
+        setColumnHidden(col, width == 0);
+        if (width > 0) setColumnWidth(col, width);
+    }
+}
+
+void GridView::showSelection() {
+    const int row = grid_.selectedRow() - model_->headerRows();
+    const QModelIndex index = model_->index(row, grid_.selectedCol());
+    if (index.isValid()) {
+        setCurrentIndex(index);
+    } else {
+        selectionModel()->clearCurrentIndex();
+        clearSelection();
+    }
+}
+
+}  // namespace desktop

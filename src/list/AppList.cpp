@@ -1,0 +1,126 @@
+#include "list/AppList.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+#include <string>
+
+#include "app/main.h"
+#include "storage/Statements.h"
+#include "ui/Text.h"
+
+namespace list {
+
+using namespace storage;
+
+ui::Color valueColor(int value) {
+    if (value <= 25) return kRed;
+    if (value <= 50) return kOrange;
+    if (value <= 75) return kYellow;
+    return kGreen;
+}
+
+void appsneuladen(app::TForm1& f) {
+    ui::Grid& grid = f.c.TGridMain;
+    {
+        Query query(f.FDConnection1);
+        if (query.active()) {
+            grid.setRowCount(1);
+            readApps(query, [&grid](AppCells& cells) {
+                const int row = grid.rowCount();
+                grid.setRowCount(row + 1);
+                for (int col = 0; col < col::kCount; ++col) grid.setCell(col, row, std::move(cells[col]));
+                applySummary(grid, row);
+            });
+        }
+    }
+    if (grid.rowCount() > 1) alphasort(grid, col::kName);
+}
+
+namespace {
+
+// Appends part to cell with a slash, or makes it the cell's first part.
+void appendPart(std::string& cell, const std::string& withSlash, const std::string& alone) {
+    cell += cell.empty() ? alone : withSlash;
+}
+
+// The class a stored index stands for; an index that is no number (only a
+// database changed by other means holds one) shows as "?".
+std::string classNumber(const std::string& indexCell) {
+    std::int32_t index = 0;
+    if (!ui::tryStrToInt(indexCell, index) || index == INT32_MAX) return "?";
+    return std::to_string(index + 1);
+}
+
+}  // namespace
+
+void applySummary(ui::Grid& grid, int row) {
+    const auto yes = [&](int col) { return isYes(grid.cell(col, row)); };
+    std::string classes = grid.cell(col::kClassSummary, row);
+    if (yes(col::kUniversity)) classes = "Uni";
+    if (yes(col::kKindergarten)) appendPart(classes, "/KiGa", "KiGa");
+    if (yes(col::kSchool)) {
+        const std::string range =
+            classNumber(grid.cell(col::kClassFrom, row)) + " - " + classNumber(grid.cell(col::kClassTo, row));
+        appendPart(classes, "/Kl " + range, "Klasse " + range);
+    }
+    grid.setCell(col::kClassSummary, row, classes);
+
+    static const char* const kPlatforms[] = {"AND", "IOS", "ONL", "WIN", "LIN"};
+    std::string platforms = grid.cell(col::kPlatformSummary, row);
+    for (int p = 0; p < 5; ++p) {
+        if (!yes(col::kFirstPlatform + p)) continue;
+        if (p == 0)
+            platforms = kPlatforms[0];
+        else
+            appendPart(platforms, std::string("/") + kPlatforms[p], kPlatforms[p]);
+    }
+    grid.setCell(col::kPlatformSummary, row, platforms);
+}
+
+void alphasort(ui::Grid& grid, int col) {
+    const int n = grid.rowCount();
+    if (n < 3) return;
+    // The exchange sort compares every pair; it runs on the ranks of the
+    // texts (equal texts, equal ranks), which order exactly as the texts do,
+    // so that each comparison is cheap. Its exchanges give the new order of
+    // the rows, which is then applied to the grid at once.
+    std::vector<int> byText(n - 1);
+    for (int k = 0; k < n - 1; ++k) byText[k] = k + 1;
+    std::sort(byText.begin(), byText.end(),
+              [&](int a, int b) { return ui::compareUtf16(grid.cell(col, a), grid.cell(col, b)) < 0; });
+    std::vector<int> rank(n);
+    for (int k = 0; k < n - 1; ++k) {
+        const bool sameAsBefore = k > 0 && ui::compareUtf16(grid.cell(col, byText[k - 1]), grid.cell(col, byText[k])) == 0;
+        rank[byText[k]] = k == 0 ? 0 : (sameAsBefore ? rank[byText[k - 1]] : rank[byText[k - 1]] + 1);
+    }
+    std::vector<int> order(n - 1);  // order[k]: the former row now at row k + 1
+    for (int k = 0; k < n - 1; ++k) order[k] = k + 1;
+    bool moved = false;
+    for (int i = 0; i < n - 2; ++i)
+        for (int j = i + 1; j < n - 1; ++j)
+            if (rank[order[i]] > rank[order[j]]) {
+                std::swap(order[i], order[j]);
+                moved = true;
+            }
+    if (moved) grid.reorderRows(1, order);
+}
+
+void TGridMainGetCellLayout(app::TForm1& f, int col, int row, ui::CellLayout& layout) {
+    if (row == 0 || col != col::kValue) return;
+    std::int32_t value = 0;
+    if (!ui::tryStrToInt(f.c.TGridMain.cell(col, row), value)) return;
+    layout.hasFill = true;
+    layout.fill = valueColor(value);
+    layout.centred = true;
+}
+
+void TGridMainSelectCell(app::TForm1& f, int, int row, bool&) { f.c.LabADT1AktRow.setText(std::to_string(row)); }
+
+void CkBoxFilterChange(app::TForm1& f) {
+    const bool on = f.c.CkBoxFilter.isChecked();
+    f.c.GBoxFilter.setVisible(on);
+    f.c.TGridFilter.setVisible(on);
+}
+
+}  // namespace list

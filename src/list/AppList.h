@@ -1,0 +1,42 @@
+#pragma once
+// The list of apps: filled from table apps, with its two summary columns,
+// sorted by name, the value column coloured, and the selected row recorded.
+
+#include "ui/Control.h"
+
+namespace app {
+class TForm1;
+}
+
+namespace list {
+
+// Value colours of the list.
+inline constexpr ui::Color kRed = 0xFFFF0000;
+inline constexpr ui::Color kOrange = 0xFFFFA500;
+inline constexpr ui::Color kYellow = 0xFFFFFF00;
+inline constexpr ui::Color kGreen = 0xFF008000;
+
+// The fill colour of a value cell.
+ui::Color valueColor(int value);
+
+// Refills the list grid from table apps and sorts it.
+void appsneuladen(app::TForm1& f);
+
+// Builds the class-level column (1) and the platform column (5) of one row
+// from its flags and class indices; the two cells are expected empty.
+void applySummary(ui::Grid& grid, int row);
+
+// Sorts the data rows of the grid by the text of one column: an exchange
+// sort by UTF-16 code units, rows exchanged whole.
+void alphasort(ui::Grid& grid, int col);
+
+// Colours and centres the value cells of the data rows.
+void TGridMainGetCellLayout(app::TForm1& f, int col, int row, ui::CellLayout& layout);
+
+// Records the row of the selected cell.
+void TGridMainSelectCell(app::TForm1& f, int col, int row, bool& allow);
+
+// Shows the (still empty) filter box and filter grid while the switch is on.
+void CkBoxFilterChange(app::TForm1& f);
+
+}  // namespace list

@@ -1,0 +1,65 @@
+#pragma once
+// The app record: the 22 text cells of one row of the list grid, 20 of which
+// are the columns of table apps, and the names of an app's own two tables.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace storage {
+
+// Grid columns of the app record.
+namespace col {
+inline constexpr int kName = 0;
+inline constexpr int kClassSummary = 1;  // built, not stored
+inline constexpr int kContent = 2;
+inline constexpr int kGoals = 3;
+inline constexpr int kValue = 4;
+inline constexpr int kPlatformSummary = 5;  // built, not stored
+inline constexpr int kFirstLink = 6;        // 6 to 10: Android, iOS, online, Windows, Linux
+inline constexpr int kFirstPlatform = 11;   // 11 to 15, same order
+inline constexpr int kUniversity = 16;
+inline constexpr int kKindergarten = 17;
+inline constexpr int kSchool = 18;
+inline constexpr int kClassFrom = 19;
+inline constexpr int kClassTo = 20;
+inline constexpr int kId = 21;
+inline constexpr int kCount = 22;
+}  // namespace col
+
+// A column of table apps and the grid column it holds.
+struct AppColumn {
+    std::string_view name;
+    int gridColumn;
+};
+
+// The 20 stored columns, in the order of the apps rewrite's INSERT.
+inline constexpr std::array<AppColumn, 20> kAppColumns = {{
+    {"id", col::kId},        {"name", col::kName},     {"inhalt1", col::kContent}, {"inhalt2", col::kGoals},
+    {"bewertung", col::kValue}, {"linkand", 6},        {"linkios", 7},             {"linkonl", 8},
+    {"linkwin", 9},          {"linklin", 10},          {"pfand", 11},              {"pfios", 12},
+    {"pfonl", 13},           {"pfwin", 14},            {"pflin", 15},              {"uni", col::kUniversity},
+    {"kiga", col::kKindergarten}, {"schule", col::kSchool}, {"klab", col::kClassFrom}, {"klbis", col::kClassTo},
+}};
+
+// Yes/no flags are stored as one letter; only exactly "J" means yes.
+inline constexpr std::string_view kYes = "J";
+inline constexpr std::string_view kNo = "N";
+inline std::string flag(bool yes) { return std::string(yes ? kYes : kNo); }
+inline bool isYes(std::string_view cell) { return cell == kYes; }
+
+// Ids run from 1 to 499; the id names the app's own tables.
+inline constexpr int kFirstId = 1;
+inline constexpr int kLastId = 499;
+// Marks the row of an app being deleted; never an app's id.
+inline constexpr std::string_view kDeletedMarker = "999";
+
+// "werte" / "fragen" followed by the id in three digits (werte007, fragen042).
+std::string valuesTable(int id);
+std::string questionsTable(int id);
+
+// Creates table apps for a database that has none: id an integer column,
+// everything else text.
+std::string createAppsTableSql();
+
+}  // namespace storage

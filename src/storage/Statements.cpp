@@ -1,0 +1,125 @@
+#include "storage/Statements.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+#include "ui/Control.h"
+#include "ui/Text.h"
+
+namespace storage {
+namespace {
+
+std::string insertAppSql() {
+    std::string names;
+    std::string places;
+    for (const AppColumn& column : kAppColumns) {
+        names += (names.empty() ? "" : ", ") + std::string(column.name);
+        places += places.empty() ? "?" : ", ?";
+    }
+    return "INSERT INTO apps (" + names + ") VALUES (" + places + ")";
+}
+
+// Binds a text with its length, so that every byte is kept. The text lives
+// until the statement has run.
+void bindText(SQLite::Statement& s, int index, const std::string& text) { s.bindNoCopy(index, text); }
+
+std::string text(SQLite::Statement& s, int index) {
+    const SQLite::Column column = s.getColumn(index);
+    return column.isNull() ? std::string() : column.getString();
+}
+
+// The index of a column of the result by its name, as SQL does without
+// regard to letter case; a missing column is named in the error.
+int columnIndex(SQLite::Statement& s, std::string_view name, const std::string& table) {
+    for (int i = 0; i < s.getColumnCount(); ++i)
+        if (sqlite3_stricmp(std::string(name).c_str(), s.getColumnName(i)) == 0) return i;
+    throw std::runtime_error("Die Tabelle " + table + " hat keine Spalte " + std::string(name) + ".");
+}
+
+}  // namespace
+
+void readApps(Query& query, const std::function<void(AppCells&)>& onRow) {
+    SQLite::Statement& s = query.statement("SELECT * FROM apps");
+    std::array<int, kAppColumns.size()> index{};
+    for (std::size_t i = 0; i < kAppColumns.size(); ++i) index[i] = columnIndex(s, kAppColumns[i].name, "apps");
+    AppCells cells;
+    while (s.executeStep()) {
+        for (std::string& cell : cells) cell.clear();
+        for (std::size_t i = 0; i < kAppColumns.size(); ++i) cells[kAppColumns[i].gridColumn] = text(s, index[i]);
+        onRow(cells);
+    }
+}
+
+void rewriteApps(Query& query, const ui::Grid& grid, bool skipDeleted) {
+    query.exec("DELETE FROM apps");
+    const std::string sql = insertAppSql();
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        if (skipDeleted && grid.cell(col::kId, row) == kDeletedMarker) continue;
+        SQLite::Statement& s = query.statement(sql);
+        for (std::size_t i = 0; i < kAppColumns.size(); ++i) {
+            const std::string& cell = grid.cell(kAppColumns[i].gridColumn, row);
+            // The id is written as a number, the other columns as text.
+            if (kAppColumns[i].gridColumn == col::kId)
+                s.bind(static_cast<int>(i + 1), ui::strToInt(cell));
+            else
+                bindText(s, static_cast<int>(i + 1), cell);
+        }
+        s.exec();
+    }
+}
+
+void createAppTables(Query& query, int id) {
+    query.exec("CREATE TABLE `" + valuesTable(id) + "` (`gewichtung` TEXT,`bewertung` TEXT)");
+    query.exec("CREATE TABLE `" + questionsTable(id) + "` (`frage` TEXT)");
+}
+
+void writeAppTables(Query& query, int id, const Questions& questions, const Values& values) {
+    const std::string questionsName = questionsTable(id);
+    query.exec("DELETE FROM " + questionsName);
+    const std::string insertQuestion = "INSERT INTO " + questionsName + " VALUES (?)";
+    for (const std::string& question : questions) {
+        SQLite::Statement& s = query.statement(insertQuestion);
+        bindText(s, 1, question);
+        s.exec();
+    }
+    const std::string valuesName = valuesTable(id);
+    query.exec("DELETE FROM " + valuesName);
+    const std::string insertValue = "INSERT INTO " + valuesName + " (gewichtung, bewertung) VALUES (?, ?)";
+    for (const StoredValue& value : values) {
+        SQLite::Statement& s = query.statement(insertValue);
+        bindText(s, 1, value.weight);
+        bindText(s, 2, value.rating);
+        s.exec();
+    }
+}
+
+void readQuestions(Query& query, int id, Questions& questions) {
+    for (std::string& q : questions) q.clear();
+    const std::string table = questionsTable(id);
+    SQLite::Statement& s = query.statement("SELECT * FROM " + table);
+    const int frage = columnIndex(s, "frage", table);
+    for (std::string& question : questions) {
+        if (!s.executeStep()) break;
+        question = text(s, frage);
+    }
+}
+
+void readValues(Query& query, int id, Values& values) {
+    for (StoredValue& v : values) v = {"0", "0"};
+    const std::string table = valuesTable(id);
+    SQLite::Statement& s = query.statement("SELECT * FROM " + table);
+    const int weight = columnIndex(s, "gewichtung", table);
+    const int rating = columnIndex(s, "bewertung", table);
+    for (StoredValue& value : values) {
+        if (!s.executeStep()) break;
+        value = {text(s, weight), text(s, rating)};
+    }
+}
+
+void dropAppTables(Query& query, int id) {
+    query.exec("DROP TABLE " + valuesTable(id));
+    query.exec("DROP TABLE " + questionsTable(id));
+}
+
+}  // namespace storage

@@ -1,0 +1,53 @@
+#pragma once
+// Every statement the program runs on its database, each on plain data.
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "catalogue/Criteria.h"
+#include "storage/AppRecord.h"
+#include "storage/Database.h"
+
+namespace ui {
+class Grid;
+}
+
+namespace storage {
+
+using AppCells = std::array<std::string, col::kCount>;
+// The eighteen free questions, in the order of the question edits.
+using Questions = std::array<std::string, catalogue::kQuestionEditCount>;
+// Weight and rating texts of the 90 criteria, in key order.
+struct StoredValue {
+    std::string weight;
+    std::string rating;
+};
+using Values = std::array<StoredValue, catalogue::kKeyCount>;
+
+// "SELECT * FROM apps": hands every row, in the order the database returns
+// them, as the cells of a list row (summaries empty). Every column is read
+// as text; a column without value gives the empty text. A missing column
+// fails before the first row.
+void readApps(Query& query, const std::function<void(AppCells&)>& onRow);
+
+// "DELETE FROM apps", then one INSERT per grid row 1 to RowCount - 1 in grid
+// order, leaving out rows whose id cell is the deletion marker when asked to.
+void rewriteApps(Query& query, const ui::Grid& grid, bool skipDeleted);
+
+// The app's own two tables, values table first.
+void createAppTables(Query& query, int id);
+
+// Empties and refills the questions table, then the values table.
+void writeAppTables(Query& query, int id, const Questions& questions, const Values& values);
+
+// Read the questions table and the values table. A table with fewer rows
+// (only a database changed by other means has one) leaves the rest empty:
+// empty questions, weight and rating "0".
+void readQuestions(Query& query, int id, Questions& questions);
+void readValues(Query& query, int id, Values& values);
+
+// "DROP TABLE" of the values table, then of the questions table.
+void dropAppTables(Query& query, int id);
+
+}  // namespace storage

@@ -1,0 +1,361 @@
+#pragma once
+// The controls of the form model: one object per named control, of one kind.
+// Setting a check box's IsChecked, a combo box's ItemIndex or a track bar's
+// Value to a different value raises the control's change event before the
+// setter returns; setting the value it already has raises nothing. No event
+// is raised while the form is still being built from its design.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+class Form;
+
+enum class Kind {
+    Panel,
+    GroupBox,
+    Button,
+    Label,
+    Edit,
+    Memo,
+    Image,
+    CheckBox,
+    RadioButton,
+    ComboBox,
+    TrackBar,
+    Grid,
+    TabControl,
+    TabPage,
+};
+
+// The name a kind is known by in messages ("label", "track bar", ...).
+const char* kindName(Kind kind);
+
+using Color = std::uint32_t;  // 0xAARRGGBB
+inline constexpr Color kBlack = 0xFF000000;
+inline constexpr Color kRed = 0xFFFF0000;
+
+enum class VertAlign { Top, Center, Bottom };
+enum class HorzAlign { Leading, Center, Trailing };
+
+// What changed on a control; the window mirroring the model listens to it.
+enum class Property {
+    Visible,
+    Bounds,
+    Text,
+    FontColor,
+    Alignment,
+    Checked,
+    ItemIndex,
+    Value,
+    Lines,
+    ReadOnly,
+    Cells,
+    RowCount,
+    ColWidths,
+    TabIndex,
+};
+
+class Control {
+public:
+    Control(Form& form, Kind kind, std::string name, Control* parent);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return name_; }
+    Kind kind() const { return kind_; }
+    Control* parent() const { return parent_; }
+    const std::vector<Control*>& children() const { return children_; }
+    Form& form() const { return form_; }
+
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+    // Visible, and every container around it visible too.
+    bool showing() const;
+    // Whether this control lies inside container (or is it).
+    bool isWithin(const Control& container) const;
+
+    double x() const { return x_; }
+    double y() const { return y_; }
+    double width() const { return width_; }
+    double height() const { return height_; }
+    void setX(double x);
+    void setY(double y);
+    // Sizes below zero are taken as zero: a very small window must not give
+    // a control a negative size.
+    void setWidth(double width);
+    void setHeight(double height);
+    void setBounds(double x, double y, double width, double height);
+
+protected:
+    void notify(Property property);
+    // Raises an event handler unless the form is still loading its design.
+    void raise(const std::function<void()>& handler);
+
+private:
+    Form& form_;
+    Kind kind_;
+    std::string name_;
+    Control* parent_;
+    std::vector<Control*> children_;
+    bool visible_ = true;
+    double x_ = 0, y_ = 0, width_ = 0, height_ = 0;
+};
+
+class Panel : public Control {
+public:
+    static constexpr Kind kKind = Kind::Panel;
+    Panel(Form& f, std::string n, Control* p) : Control(f, kKind, std::move(n), p) {}
+};
+
+class Image : public Control {
+public:
+    static constexpr Kind kKind = Kind::Image;
+    Image(Form& f, std::string n, Control* p) : Control(f, kKind, std::move(n), p) {}
+    // The picture file, relative to the executable's folder.
+    const std::string& picture() const { return picture_; }
+    void setPicture(std::string file) { picture_ = std::move(file); }
+
+private:
+    std::string picture_;
+};
+
+// A control that shows a text: its caption, or the text typed into it.
+class TextControl : public Control {
+public:
+    using Control::Control;
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    double fontSize() const { return fontSize_; }
+    void setFontSize(double size) { fontSize_ = size; }
+
+private:
+    std::string text_;
+    double fontSize_ = 0;  // 0: the toolkit's normal size
+};
+
+// A text control whose font colour the program sets.
+class ColoredTextControl : public TextControl {
+public:
+    using TextControl::TextControl;
+    Color fontColor() const { return fontColor_; }
+    void setFontColor(Color color);
+
+private:
+    Color fontColor_ = kBlack;
+};
+
+class GroupBox : public TextControl {
+public:
+    static constexpr Kind kKind = Kind::GroupBox;
+    GroupBox(Form& f, std::string n, Control* p) : TextControl(f, kKind, std::move(n), p) {}
+};
+
+class Button : public ColoredTextControl {
+public:
+    static constexpr Kind kKind = Kind::Button;
+    Button(Form& f, std::string n, Control* p) : ColoredTextControl(f, kKind, std::move(n), p) {}
+    std::function<void()> onClick;
+    void click() { raise(onClick); }
+};
+
+class Label : public ColoredTextControl {
+public:
+    static constexpr Kind kKind = Kind::Label;
+    Label(Form& f, std::string n, Control* p) : ColoredTextControl(f, kKind, std::move(n), p) {}
+    VertAlign vertAlign() const { return vertAlign_; }
+    void setVertAlign(VertAlign align);
+    HorzAlign horzAlign() const { return horzAlign_; }
+    void setHorzAlign(HorzAlign align);
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool wrap) { wordWrap_ = wrap; }
+
+private:
+    VertAlign vertAlign_ = VertAlign::Center;
+    HorzAlign horzAlign_ = HorzAlign::Leading;
+    bool wordWrap_ = false;
+};
+
+class Edit : public ColoredTextControl {
+public:
+    static constexpr Kind kKind = Kind::Edit;
+    Edit(Form& f, std::string n, Control* p) : ColoredTextControl(f, kKind, std::move(n), p) {}
+    // Longest text the user can type, in UTF-16 code units; 0 for no limit.
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int length) { maxLength_ = length; }
+    bool focused() const;
+    void setFocus();
+    std::function<void()> onExit;
+    void exited() { raise(onExit); }
+
+private:
+    int maxLength_ = 0;
+};
+
+class Memo : public Control {
+public:
+    static constexpr Kind kKind = Kind::Memo;
+    Memo(Form& f, std::string n, Control* p) : Control(f, kKind, std::move(n), p) {}
+    const std::vector<std::string>& lines() const { return lines_; }
+    void clear();
+    void addLine(std::string line);
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly);
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool wrap) { wordWrap_ = wrap; }
+    double fontSize() const { return fontSize_; }
+    void setFontSize(double size) { fontSize_ = size; }
+
+private:
+    std::vector<std::string> lines_;
+    bool readOnly_ = false;
+    bool wordWrap_ = false;
+    double fontSize_ = 0;
+};
+
+class CheckBox : public TextControl {
+public:
+    static constexpr Kind kKind = Kind::CheckBox;
+    CheckBox(Form& f, std::string n, Control* p) : TextControl(f, kKind, std::move(n), p) {}
+    bool isChecked() const { return checked_; }
+    void setIsChecked(bool checked);
+    std::function<void()> onChange;
+
+private:
+    bool checked_ = false;
+};
+
+class RadioButton : public TextControl {
+public:
+    static constexpr Kind kKind = Kind::RadioButton;
+    RadioButton(Form& f, std::string n, Control* p) : TextControl(f, kKind, std::move(n), p) {}
+    bool isChecked() const { return checked_; }
+    // Checking a button unchecks the other buttons of its group.
+    void setIsChecked(bool checked);
+    const std::string& groupName() const { return group_; }
+    void setGroupName(std::string group) { group_ = std::move(group); }
+
+private:
+    bool checked_ = false;
+    std::string group_;
+};
+
+class ComboBox : public Control {
+public:
+    static constexpr Kind kKind = Kind::ComboBox;
+    ComboBox(Form& f, std::string n, Control* p) : Control(f, kKind, std::move(n), p) {}
+    const std::vector<std::string>& items() const { return items_; }
+    void setItems(std::vector<std::string> items) { items_ = std::move(items); }
+    int itemIndex() const { return itemIndex_; }
+    // A negative index becomes -1 (no entry); an index beyond the last entry
+    // is kept although no entry shows it.
+    void setItemIndex(int index);
+    std::function<void()> onChange;
+
+private:
+    std::vector<std::string> items_;
+    int itemIndex_ = -1;
+};
+
+class TrackBar : public Control {
+public:
+    static constexpr Kind kKind = Kind::TrackBar;
+    static constexpr float kMin = 0.0f;
+    static constexpr float kMax = 100.0f;
+    TrackBar(Form& f, std::string n, Control* p) : Control(f, kKind, std::move(n), p) {}
+    float value() const { return value_; }
+    // Continuous, no steps; kept within 0 to 100.
+    void setValue(float value);
+    std::function<void()> onChange;
+
+private:
+    float value_ = 0.0f;
+};
+
+// How one grid cell is drawn; a layout left alone is the grid's normal look.
+struct CellLayout {
+    bool hasFill = false;
+    Color fill = 0;
+    bool centred = false;
+};
+
+class Grid : public Control {
+public:
+    static constexpr Kind kKind = Kind::Grid;
+    Grid(Form& f, std::string n, Control* p) : Control(f, kKind, std::move(n), p) {}
+
+    int columnCount() const { return columnCount_; }
+    void setColumnCount(int count);  // design only
+    int rowCount() const { return static_cast<int>(rows_.size()); }
+    // Lowering discards the removed rows; rows added later start empty.
+    void setRowCount(int count);
+    int fixedRows() const { return fixedRows_; }
+    void setFixedRows(int rows) { fixedRows_ = rows; }
+
+    // Empty text for a cell outside the grid.
+    const std::string& cell(int col, int row) const;
+    // Writing outside the grid is a fault of the caller and throws.
+    void setCell(int col, int row, std::string text);
+    // Puts the rows from `first` on into a new order: the row at first + k
+    // becomes the former row order[k], for every k.
+    void reorderRows(int first, const std::vector<int>& order);
+
+    double colWidth(int col) const;
+    void setColWidth(int col, double width);
+
+    // The cell the user selected last; (-1, -1) before any selection.
+    int selectedCol() const { return selectedCol_; }
+    int selectedRow() const { return selectedRow_; }
+    // A selection by the user: raises the select-cell event, and the cell
+    // becomes the selected one when the handler allows it.
+    void selectCell(int col, int row);
+    void doubleClick() { raise(onDblClick); }
+    // Asks the get-cell-layout handler how to draw one cell.
+    CellLayout cellLayout(int col, int row);
+
+    std::function<void(int col, int row, bool& allow)> onSelectCell;
+    std::function<void()> onDblClick;
+    std::function<void(int col, int row, CellLayout& layout)> onGetCellLayout;
+
+private:
+    int columnCount_ = 0;
+    int fixedRows_ = 1;
+    std::vector<std::vector<std::string>> rows_;
+    std::vector<double> colWidths_;
+    int selectedCol_ = -1;
+    int selectedRow_ = -1;
+};
+
+class TabPage : public TextControl {
+public:
+    static constexpr Kind kKind = Kind::TabPage;
+    TabPage(Form& f, std::string n, Control* p) : TextControl(f, kKind, std::move(n), p) {}
+    std::function<void()> onClick;
+    void click() { raise(onClick); }
+};
+
+class TabControl : public Control {
+public:
+    static constexpr Kind kKind = Kind::TabControl;
+    TabControl(Form& f, std::string n, Control* p) : Control(f, kKind, std::move(n), p) {}
+    int tabIndex() const { return tabIndex_; }
+    void setTabIndex(int index);
+    std::vector<TabPage*> pages() const;
+    double tabWidth() const { return tabWidth_; }
+    double tabHeight() const { return tabHeight_; }
+    void setTabSize(double width, double height) {
+        tabWidth_ = width;
+        tabHeight_ = height;
+    }
+
+private:
+    int tabIndex_ = 0;
+    double tabWidth_ = 0, tabHeight_ = 0;
+};
+
+}  // namespace ui

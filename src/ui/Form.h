@@ -1,0 +1,125 @@
+#pragma once
+// The one form: its named controls, its own properties (caption, client
+// size), the keyboard focus, and the dispatcher through which every action of
+// the user reaches the program.
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/Control.h"
+#include "ui/Platform.h"
+
+namespace ui {
+
+enum class FormProperty { Caption, ClientSize, Closed, Focus };
+
+// The window that mirrors the model listens through this.
+class FormObserver {
+public:
+    virtual ~FormObserver() = default;
+    virtual void controlChanged(Control& control, Property property) = 0;
+    virtual void formChanged(FormProperty property) = 0;
+};
+
+class Form {
+public:
+    Form(Platform& platform, double clientWidth, double clientHeight);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    Platform& platform() const { return platform_; }
+
+    // --- building the design ---------------------------------------------
+    template <class T>
+    T& add(std::string name, Control* parent) {
+        auto owned = std::make_unique<T>(*this, name, parent);
+        T& control = *owned;
+        adopt(std::move(owned));
+        return control;
+    }
+    // Ends the design: from now on changes raise events.
+    void finishLoading() { loaded_ = true; }
+    bool loaded() const { return loaded_; }
+
+    // --- finding controls ------------------------------------------------
+    Control* find(std::string_view name) const;
+    // The control of that name and kind; throws std::out_of_range otherwise.
+    template <class T>
+    T& get(std::string_view name) const {
+        Control* c = find(name);
+        if (!c) throw std::out_of_range("no control named " + std::string(name));
+        if (c->kind() != T::kKind)
+            throw std::out_of_range(std::string(name) + " is a " + kindName(c->kind()) + ", not a " +
+                                    kindName(T::kKind));
+        return static_cast<T&>(*c);
+    }
+    // Every control in the order of creation (a parent before its children).
+    const std::vector<Control*>& controls() const { return order_; }
+    // The controls placed directly on the form.
+    std::vector<Control*> topLevel() const;
+
+    // --- the form's own properties ---------------------------------------
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string caption);
+    double clientWidth() const { return clientWidth_; }
+    double clientHeight() const { return clientHeight_; }
+    // A change of the client size raises the resize event.
+    void setClientSize(double width, double height);
+    bool closed() const { return closed_; }
+    void close();
+
+    std::function<void()> onCreate;
+    std::function<void()> onResize;
+    // Runs form creation.
+    void create();
+
+    // --- keyboard focus --------------------------------------------------
+    Edit* focusedEdit() const { return focused_; }
+    // Gives the edit the focus; the edit that had it raises its exit event.
+    void setFocus(Edit& edit);
+    // Takes the focus off the edit that has it, raising its exit event.
+    void clearFocus();
+    // Called when a control is hidden: a focused edit that is no longer
+    // showing loses the focus.
+    void dropFocusIfHidden();
+
+    // --- user actions ----------------------------------------------------
+    // Runs one action of the user. An error escaping it is shown through the
+    // platform's error report; the program goes on in the state it left.
+    void dispatch(const std::function<void()>& action);
+
+    // --- the mirroring window --------------------------------------------
+    void setObserver(FormObserver* observer) { observer_ = observer; }
+    void notify(Control& control, Property property) {
+        if (observer_) observer_->controlChanged(control, property);
+    }
+    void notify(FormProperty property) {
+        if (observer_) observer_->formChanged(property);
+    }
+
+    // The radio buttons of one group.
+    const std::vector<RadioButton*>& radioGroup(const std::string& group);
+
+private:
+    void adopt(std::unique_ptr<Control> control);
+
+    Platform& platform_;
+    std::vector<std::unique_ptr<Control>> owned_;
+    std::vector<Control*> order_;
+    std::unordered_map<std::string_view, Control*> byName_;
+    std::unordered_map<std::string, std::vector<RadioButton*>> radioGroups_;
+    bool loaded_ = false;
+    std::string caption_;
+    double clientWidth_;
+    double clientHeight_;
+    bool closed_ = false;
+    Edit* focused_ = nullptr;
+    FormObserver* observer_ = nullptr;
+};
+
+}  // namespace ui

@@ -1,0 +1,74 @@
+#pragma once
+// The services the program asks of the desktop it runs on. The window
+// implements them with the toolkit; the scenario driver and the tests with a
+// recorder.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class Button;
+
+enum class DialogType { Warning, Error, Information, Confirmation, Custom };
+
+enum class DialogButton {
+    Yes,
+    No,
+    OK,
+    Cancel,
+    Abort,
+    Retry,
+    Ignore,
+    All,
+    NoToAll,
+    YesToAll,
+    Help,
+    Close,
+};
+
+// Codes of the button that closed a dialog; 0 means no answer yet.
+namespace modal {
+inline constexpr int kNone = 0;
+inline constexpr int kOK = 1;
+inline constexpr int kCancel = 2;
+inline constexpr int kAbort = 3;
+inline constexpr int kRetry = 4;
+inline constexpr int kIgnore = 5;
+inline constexpr int kYes = 6;
+inline constexpr int kNo = 7;
+inline constexpr int kClose = 8;
+inline constexpr int kHelp = 9;
+inline constexpr int kAll = 12;
+inline constexpr int kNoToAll = 13;
+inline constexpr int kYesToAll = 14;
+}  // namespace modal
+
+int resultOf(DialogButton button);
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Shows a modal message dialog and calls done with the code of the button
+    // that closed it, now or later. Closing without a button reports Cancel.
+    virtual void messageDialog(const std::string& text, DialogType type,
+                               const std::vector<DialogButton>& buttons, DialogButton defaultButton,
+                               std::function<void(int)> done) = 0;
+    // Lets the application handle its pending events (paint, input).
+    virtual void processEvents() = 0;
+    // A plain information message with one OK button.
+    virtual void showMessage(const std::string& text) = 0;
+    // The report of an error that escaped an event handler.
+    virtual void reportError(const std::string& text) = 0;
+    // Hands a web address, a mailto: address or a file path to the desktop's
+    // default program for it. Failures are silent.
+    virtual void open(const std::string& target) = 0;
+    // The width the text takes when drawn on the button.
+    virtual double textWidth(const Button& button, const std::string& text) = 0;
+    // The folder of the running executable, ending in the path separator.
+    virtual std::string executableFolder() = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "ui/Text.h"
+
+using ui::compareUtf16;
+
+TEST(StrToInt, AcceptsOnlyWholeNumbersWithLeadingBlanksAndSign) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int value;
+    };
+    const Case cases[] = {
+        {"0", true, 0},           {"1", true, 1},       {" 1", true, 1},        {"   -12", true, -12},
+        {"+7", true, 7},          {"007", true, 7},     {"-0", true, 0},        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},         {"2147483648", false, 0}, {"-2147483649", false, 0},
+        {"99999999999999999999", false, 0},             {"", false, 0},         {" ", false, 0},
+        {"-", false, 0},          {"0 ", false, 0},     {"1x", false, 0},       {"abc", false, 0},
+        {"1.5", false, 0},        {"\t1", false, 0},    {"+-1", false, 0},      {"$1A", false, 0},
+    };
+    for (const Case& c : cases) {
+        std::int32_t value = 12345;
+        EXPECT_EQ(ui::tryStrToInt(c.text, value), c.ok) << '"' << c.text << '"';
+        if (c.ok) {
+            EXPECT_EQ(value, c.value) << '"' << c.text << '"';
+        }
+    }
+    EXPECT_THROW(ui::strToInt("abc"), ui::ConvertError);
+}
+
+TEST(Utf16, LengthCountsCodeUnits) {
+    EXPECT_EQ(ui::utf16Length(""), 0u);
+    EXPECT_EQ(ui::utf16Length("abc"), 3u);
+    EXPECT_EQ(ui::utf16Length("Ökonomie"), 8u);
+    EXPECT_EQ(ui::utf16Length("\xF0\x9F\x98\x80"), 2u);  // U+1F600 needs a surrogate pair
+}
+
+TEST(Utf16, LeftNeverSplitsACharacter) {
+    EXPECT_EQ(ui::utf16Left("abcdef", 4), "abcd");
+    EXPECT_EQ(ui::utf16Left("äöü", 2), "äö");
+    EXPECT_EQ(ui::utf16Left("a\xF0\x9F\x98\x80", 2), "a");
+    EXPECT_EQ(ui::utf16Left("a\xF0\x9F\x98\x80", 3), "a\xF0\x9F\x98\x80");
+}
+
+TEST(Utf16, OrdinalOrder) {
+    // Upper case before lower case, umlauts after every unaccented letter.
+    EXPECT_LT(compareUtf16("Abc", "Zahl"), 0);
+    EXPECT_LT(compareUtf16("Zahl", "abc"), 0);
+    EXPECT_LT(compareUtf16("abc", "Ökonomie"), 0);
+    EXPECT_LT(compareUtf16("", "a"), 0);
+    EXPECT_LT(compareUtf16("Ab", "Abc"), 0);
+    EXPECT_EQ(compareUtf16("Kid's", "Kid's"), 0);
+    EXPECT_GT(compareUtf16("b", "a"), 0);
+    // A character outside the Basic Multilingual Plane starts with a high
+    // surrogate (0xD83D), which sorts before U+E000..U+FFFF but after U+D7FF;
+    // byte order of UTF-8 would put it after both.
+    EXPECT_LT(compareUtf16("\xF0\x9F\x98\x80", "\xEF\xBC\xA1"), 0);  // U+1F600 < U+FF21
+    EXPECT_GT(compareUtf16("\xF0\x9F\x98\x80", "\xED\x9F\xBF"), 0);  // U+1F600 > U+D7FF
+    EXPECT_LT(compareUtf16("\xF0\x9F\x98\x80", "\xF0\x9F\x98\x81"), 0);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The platform services of a run without a window: dialogs are answered from
+// a queue, and everything shown or opened is recorded for checking.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "ui/Platform.h"
+
+namespace scenario {
+
+// Thrown when the run cannot go on (a dialog nobody answered). It is not a
+// std::exception, so that the form's dispatcher does not report it as a
+// program error.
+struct Abort {
+    std::string reason;
+};
+
+struct DialogRecord {
+    std::string text;
+    ui::DialogType type;
+    std::vector<ui::DialogButton> buttons;
+    ui::DialogButton defaultButton;
+};
+
+class Recorder : public ui::Platform {
+public:
+    explicit Recorder(std::string folder) : folder_(std::move(folder)) {}
+
+    // Queues the code of the button that answers the next dialog.
+    void queueAnswer(int code) { answers_.push_back(code); }
+    std::size_t pendingAnswers() const { return answers_.size(); }
+
+    void messageDialog(const std::string& text, ui::DialogType type, const std::vector<ui::DialogButton>& buttons,
+                       ui::DialogButton defaultButton, std::function<void(int)> done) override;
+    void processEvents() override;
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void reportError(const std::string& text) override { errors.push_back(text); }
+    void open(const std::string& target) override { opened.push_back(target); }
+    // A fixed width per UTF-16 code unit: enough for layout rules that add to it.
+    double textWidth(const ui::Button& button, const std::string& text) override;
+    std::string executableFolder() override { return folder_; }
+
+    // Everything shown, oldest first; checks take from the front.
+    std::deque<DialogRecord> dialogs;
+    std::deque<std::string> messages;
+    std::deque<std::string> errors;
+    std::deque<std::string> opened;
+
+    static constexpr double kWidthPerUnit = 6.0;
+
+private:
+    std::string folder_;
+    std::deque<int> answers_;
+};
+
+}  // namespace scenario
