@@ -7,8 +7,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
 # Packages for building and running the program.
-PROGRAM_PACKAGES=(build-essential cmake g++ pkg-config qt6-base-dev qt6-qpa-plugins libsqlitecpp-dev
-                  libsqlite3-dev sqlite3 fonts-dejavu-core)
+PROGRAM_PACKAGES=(build-essential cmake g++ qt6-base-dev qt6-qpa-plugins libsqlitecpp-dev
+                  libsqlite3-dev fonts-dejavu-core)
 # Packages the tests add: unit tests, benchmarks and the real window under X.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xauth)
 
