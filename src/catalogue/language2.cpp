@@ -61,10 +61,10 @@ std::vector<std::string> aboutText(Language language, const std::string& folder)
     const std::string tutorial = folder + str(kTutorialFile);
     if (language == Language::German) {
         return {
-            "Dieses Entscheidungshilfesystem zur Auswahl geeigneter Apps für den Mathematikunterricht der Grundschule ",
-            "beruht auf einem Kriterienkatalog, den Studierende des Lehramts Mathematik für die Grundschule an zwei "
-            "Hochschulen ",
-            "gemeinsam mit ihren Lehrenden in Seminararbeiten und Abschlussarbeiten erarbeitet und überarbeitet haben.",
+            "Dieses Entscheidungshilfesystem zur Auswahl geeigneter Apps für den Mathematikunterricht ",
+            "der Grundschule beruht auf einem Kriterienkatalog, der mit Lehramtsstudierenden der ",
+            "Grundschulmathematik zweier Hochschulen in Seminar- und Abschlussarbeiten erstellt und überarbeitet "
+            "wurde.",
             "",
             "Referenzen:",
             "- Projektbericht (2015): Digitale Medien im Mathematikunterricht der Grundschule.",
@@ -86,10 +86,10 @@ std::vector<std::string> aboutText(Language language, const std::string& folder)
         };
     }
     return {
-        "This decision support system for choosing suitable apps for mathematics lessons in primary school ",
-        "is based on a criteria catalogue that students of primary-school mathematics teacher training at two "
-        "universities in Germany ",
-        "prepared and revised together with their lecturers in seminar papers and final theses.",
+        "This decision support system for choosing suitable apps for mathematics lessons in primary ",
+        "school is based on a criteria catalogue prepared and revised together with students of ",
+        "primary-school mathematics teacher training at two universities in Germany, in seminar papers and final "
+        "theses.",
         "",
         "References:",
         "- Project report (2015): Digitale Medien im Mathematikunterricht der Grundschule.",

@@ -1,5 +1,5 @@
 #pragma once
-// Tabs of a fixed size whose pages only the model switches.
+// Tabs of the model's size whose pages only the model switches.
 
 #include <QSize>
 #include <QString>
@@ -15,13 +15,8 @@ class TabWidget : public QTabWidget {
 public:
     TabWidget(QSize tabSize, QWidget* parent);
     std::function<void(int index)> onTabClick;
-    // Sets a tab's caption; the captions share one font, made smaller
-    // until the longest fits its tab.
+    // Sets a tab's caption; a caption wider than its tab widens the tab.
     void setCaption(int index, const QString& caption);
-
-private:
-    void fitCaptions();
-    QSize tabSize_;
 };
 
 }  // namespace desktop

@@ -1,5 +1,6 @@
 // The program: the form model, shown in its Qt window.
 #include <QApplication>
+#include <QScreen>
 
 #include "app/main.h"
 #include "desktop/QtPlatform.h"
@@ -13,7 +14,9 @@ int main(int argc, char** argv) {
 
     form1.form.dispatch([&] { form1.create(); });
     if (form1.form.closed()) return 0;
-    // The resize that follows raises the form's resize event.
+    // The resize that follows raises the form's resize event. Without a
+    // window manager to maximise it, the window takes the screen itself.
+    if (QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     return application.exec();
 }

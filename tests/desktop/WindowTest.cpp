@@ -327,3 +327,21 @@ TEST_F(WindowTest, TheEndButtonClosesTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WindowTest, TabCaptionsAreNotCut) {
+    showEditor();
+    auto& tabs = widget<QTabWidget>("TConAD");
+    QTabBar* bar = tabs.tabBar();
+    ASSERT_EQ(bar->count(), 10);
+    for (int i = 0; i < bar->count(); ++i) {
+        EXPECT_FALSE(bar->tabText(i).isEmpty());
+        EXPECT_GE(bar->tabRect(i).width(), 75);
+        const int margins = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+        EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i)) + margins)
+            << bar->tabText(i).toStdString();
+    }
+}
+
+}  // namespace
