@@ -5,41 +5,44 @@
 namespace ui {
 namespace {
 
-// Decodes one code point at text[pos], advancing pos. A malformed byte is
-// taken as the code point of its own value, so every byte string has a
-// well-defined order.
+// Decodes one character at text[pos], advancing pos. Only well-formed UTF-8
+// is decoded (no overlong forms, no surrogates, nothing above U+10FFFF); a
+// byte that does not start a well-formed character stands for itself as a
+// lone low surrogate U+DC80..U+DCFF, which well-formed text never yields.
+// So different byte strings always decode differently.
 char32_t decode(std::string_view text, std::size_t& pos) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(pos);
-    int extra = 0;
-    char32_t cp = 0;
     if (lead < 0x80) {
         ++pos;
         return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
+    }
+    int extra = 0;
+    char32_t cp = 0;
+    char32_t smallest = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
         extra = 1;
         cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
+        smallest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
         extra = 2;
         cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
+        smallest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
         extra = 3;
         cp = lead & 0x07;
-    } else {
-        ++pos;
-        return lead;
+        smallest = 0x10000;
     }
-    if (pos + extra >= text.size()) {
+    const auto escaped = [&] {
         ++pos;
-        return lead;
-    }
+        return static_cast<char32_t>(0xDC00 + lead);
+    };
+    if (extra == 0 || pos + extra >= text.size()) return escaped();
     for (int i = 1; i <= extra; ++i) {
-        if ((byte(pos + i) & 0xC0) != 0x80) {
-            ++pos;
-            return lead;
-        }
+        if ((byte(pos + i) & 0xC0) != 0x80) return escaped();
         cp = (cp << 6) | (byte(pos + i) & 0x3F);
     }
+    if (cp < smallest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return escaped();
     pos += 1 + extra;
     return cp;
 }
@@ -91,7 +94,7 @@ int compareUtf16(std::string_view a, std::string_view b) {
         const char16_t ua = firstUnit(ca);
         const char16_t ub = firstUnit(cb);
         if (ua != ub) return ua < ub ? -1 : 1;
-        return ca < cb ? -1 : 1;  // same high surrogate: the low unit decides
+        return ca < cb ? -1 : 1;  // same first unit: the second decides
     }
     if (pa < a.size()) return 1;
     if (pb < b.size()) return -1;

@@ -58,3 +58,23 @@ TEST(Utf16, OrdinalOrder) {
     EXPECT_GT(compareUtf16("\xF0\x9F\x98\x80", "\xED\x9F\xBF"), 0);  // U+1F600 > U+D7FF
     EXPECT_LT(compareUtf16("\xF0\x9F\x98\x80", "\xF0\x9F\x98\x81"), 0);
 }
+
+TEST(Utf16, MalformedBytesNeverEqualAnythingElse) {
+    // A cut-off character, overlong forms and an encoded surrogate each
+    // differ from the well-formed text they resemble.
+    const std::pair<std::string, std::string> pairs[] = {
+        {"\xC3", "\xC3\x83"},
+        {std::string("\xC0\x80", 2), std::string("\0", 1)},
+        {"\xC1\x81", "A"},
+        {"\xE0\x80\x81", "\x01"},
+        {"\xED\xA0\x80", "\xF0\x90\x80\x80"},
+        {"\xF4\x90\x80\x80", "\xF4\x8F\xBF\xBF"},
+    };
+    for (const auto& [a, b] : pairs) {
+        EXPECT_NE(compareUtf16(a, b), 0);
+        EXPECT_EQ(compareUtf16(a, b), -compareUtf16(b, a));
+        EXPECT_EQ(compareUtf16(a, a), 0);
+    }
+    EXPECT_EQ(ui::utf16Length("\xC3"), 1u);
+    EXPECT_EQ(ui::utf16Length("\xC0\x80"), 2u);
+}
