@@ -51,8 +51,6 @@ inline bool isYes(std::string_view cell) { return cell == kYes; }
 // Ids run from 1 to 499; the id names the app's own tables.
 inline constexpr int kFirstId = 1;
 inline constexpr int kLastId = 499;
-// Marks the row of an app being deleted; never an app's id.
-inline constexpr std::string_view kDeletedMarker = "999";
 
 // "werte" / "fragen" followed by the id in three digits (werte007, fragen042).
 std::string valuesTable(int id);

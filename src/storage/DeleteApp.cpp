@@ -1,6 +1,5 @@
 #include <cstdlib>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/main.h"
@@ -21,24 +20,22 @@ void ButADloeschenClick(app::TForm1& f) {
     if (answer != ui::modal::kYes) return;
 
     const int id = std::abs(ui::strToInt(c.LabADT1ID.text()));
-    std::vector<std::pair<int, std::string>> marked;  // row and its former id, to undo the marks
-    for (int row = 1; row < grid.rowCount(); ++row) {
-        if (ui::strToInt(grid.cell(col::kId, row)) != id) continue;
-        marked.emplace_back(row, grid.cell(col::kId, row));
-        grid.setCell(col::kId, row, std::string(kDeletedMarker));
-    }
-    try {
-        Transaction transaction(f.FDConnection1);
+    // The rows of the app are left out when table apps is written again.
+    // They are found before anything is written, and the list itself is not
+    // marked: a changed database may hold any id, and a delete that fails
+    // must leave the list as it was.
+    std::vector<bool> leaveOut(grid.rowCount(), false);
+    for (int row = 1; row < grid.rowCount(); ++row) leaveOut[row] = ui::strToInt(grid.cell(col::kId, row)) == id;
+
+    Transaction transaction(f.FDConnection1);
+    {
         Query query(f.FDConnection1);
         if (query.active()) {
-            rewriteApps(query, grid, true);
+            rewriteApps(query, grid, leaveOut);
             dropAppTables(query, id);
         }
-        transaction.commit();
-    } catch (...) {
-        for (const auto& [row, formerId] : marked) grid.setCell(col::kId, row, formerId);
-        throw;
     }
+    transaction.commit();
 
     list::appsneuladen(f);
     c.PanMain.setVisible(true);

@@ -133,7 +133,7 @@ void ButADspeichernClick(app::TForm1& f) {
         {
             Query write(f.FDConnection1);
             if (write.active()) {
-                rewriteApps(write, grid, false);
+                rewriteApps(write, grid);
                 writeAppTables(write, id, editorQuestions(f), editorValues(f));
             }
         }

@@ -51,11 +51,11 @@ void readApps(Query& query, const std::function<void(AppCells&)>& onRow) {
     }
 }
 
-void rewriteApps(Query& query, const ui::Grid& grid, bool skipDeleted) {
+void rewriteApps(Query& query, const ui::Grid& grid, const std::vector<bool>& leaveOut) {
     query.exec("DELETE FROM apps");
     const std::string sql = insertAppSql();
     for (int row = 1; row < grid.rowCount(); ++row) {
-        if (skipDeleted && grid.cell(col::kId, row) == kDeletedMarker) continue;
+        if (row < static_cast<int>(leaveOut.size()) && leaveOut[row]) continue;
         SQLite::Statement& s = query.statement(sql);
         for (std::size_t i = 0; i < kAppColumns.size(); ++i) {
             const std::string& cell = grid.cell(kAppColumns[i].gridColumn, row);

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "catalogue/Criteria.h"
 #include "storage/AppRecord.h"
@@ -32,8 +33,9 @@ using Values = std::array<StoredValue, catalogue::kKeyCount>;
 void readApps(Query& query, const std::function<void(AppCells&)>& onRow);
 
 // "DELETE FROM apps", then one INSERT per grid row 1 to RowCount - 1 in grid
-// order, leaving out rows whose id cell is the deletion marker when asked to.
-void rewriteApps(Query& query, const ui::Grid& grid, bool skipDeleted);
+// order, leaving out the rows marked in leaveOut (by row number; rows past
+// its end are kept).
+void rewriteApps(Query& query, const ui::Grid& grid, const std::vector<bool>& leaveOut = {});
 
 // The app's own two tables, values table first.
 void createAppTables(Query& query, int id);

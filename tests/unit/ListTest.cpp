@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "Recorder.h"
+#include "ListGrid.h"
 #include "list/AppList.h"
 #include "storage/AppRecord.h"
 #include "ui/Form.h"
@@ -12,23 +12,6 @@
 using namespace storage;
 
 namespace {
-
-struct ListGrid {
-    scenario::Recorder platform{"/tmp/"};
-    ui::Form form{platform, 800, 600};
-    ui::Grid& grid = form.add<ui::Grid>("TGridMain", nullptr);
-    ListGrid() {
-        grid.setColumnCount(col::kCount);
-        grid.setRowCount(1);
-    }
-    int add(const std::string& name, const std::string& id) {
-        const int row = grid.rowCount();
-        grid.setRowCount(row + 1);
-        grid.setCell(col::kName, row, name);
-        grid.setCell(col::kId, row, id);
-        return row;
-    }
-};
 
 // The exchange sort written out literally, on the texts themselves.
 std::vector<std::string> literalExchangeSort(std::vector<std::pair<std::string, std::string>> rows) {

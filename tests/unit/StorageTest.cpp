@@ -3,7 +3,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "Recorder.h"
+#include "ListGrid.h"
 #include "TempFolder.h"
 #include "storage/Statements.h"
 #include "ui/Form.h"
@@ -29,26 +29,14 @@ struct Db : ::testing::Test {
     }
 };
 
-// A list grid of its own, as the form has it.
-struct ListGrid {
-    scenario::Recorder platform{"/tmp/"};
-    ui::Form form{platform, 800, 600};
-    ui::Grid& grid = form.add<ui::Grid>("TGridMain", nullptr);
-    ListGrid() {
-        grid.setColumnCount(col::kCount);
-        grid.setRowCount(1);
-    }
-    void addRow(const std::string& id, const std::string& name, const std::string& content) {
-        const int row = grid.rowCount();
-        grid.setRowCount(row + 1);
-        grid.setCell(col::kId, row, id);
-        grid.setCell(col::kName, row, name);
-        grid.setCell(col::kContent, row, content);
-        for (int c = col::kFirstPlatform; c <= col::kSchool; ++c) grid.setCell(c, row, "N");
-        grid.setCell(col::kClassFrom, row, "0");
-        grid.setCell(col::kClassTo, row, "3");
-    }
-};
+// An app row with the cells the rewrite stores besides its name and id.
+void addApp(ListGrid& list, const std::string& id, const std::string& name, const std::string& content) {
+    const int row = list.add(name, id);
+    list.grid.setCell(col::kContent, row, content);
+    for (int c = col::kFirstPlatform; c <= col::kSchool; ++c) list.grid.setCell(c, row, "N");
+    list.grid.setCell(col::kClassFrom, row, "0");
+    list.grid.setCell(col::kClassTo, row, "3");
+}
 
 const std::string kAwkward[] = {
     "Kid's Maths", "a'; DROP TABLE apps; --", std::string("with\0nul", 8), "😀 Zählen \"x\"", "", "  ",
@@ -68,14 +56,16 @@ TEST_F(Db, FirstConnectionCreatesTheAppsTable) {
     EXPECT_EQ(scalar("SELECT type FROM pragma_table_info('apps') WHERE name = 'klbis'"), "TEXT");
 }
 
-TEST_F(Db, AppsRewriteKeepsEveryTextAndLeavesOutTheMarkedRow) {
+TEST_F(Db, AppsRewriteKeepsEveryTextAndLeavesOutTheRowsAskedFor) {
     ListGrid list;
     for (std::size_t i = 0; i < std::size(kAwkward); ++i)
-        list.addRow(std::to_string(i + 1), kAwkward[i], kAwkward[std::size(kAwkward) - 1 - i]);
-    list.addRow("999", "deleted", "x");
+        addApp(list, std::to_string(i + 1), kAwkward[i], kAwkward[std::size(kAwkward) - 1 - i]);
+    addApp(list, "999", "left out", "x");
+    std::vector<bool> leaveOut(list.grid.rowCount(), false);
+    leaveOut[list.grid.rowCount() - 1] = true;
     {
         Query query(connection);
-        rewriteApps(query, list.grid, true);
+        rewriteApps(query, list.grid, leaveOut);
     }
     std::vector<AppCells> read;
     Query query(connection);
@@ -94,16 +84,16 @@ TEST_F(Db, AppsRewriteKeepsEveryTextAndLeavesOutTheMarkedRow) {
 
 TEST_F(Db, AnIdThatIsNoNumberFailsTheRewriteAndTheTransactionUndoesIt) {
     ListGrid list;
-    list.addRow("1", "kept", "x");
+    addApp(list, "1", "kept", "x");
     {
         Query query(connection);
-        rewriteApps(query, list.grid, false);
+        rewriteApps(query, list.grid);
     }
-    list.addRow("1); DROP TABLE apps; --", "bad", "y");
+    addApp(list, "1); DROP TABLE apps; --", "bad", "y");
     {
         Transaction transaction(connection);
         Query query(connection);
-        EXPECT_THROW(rewriteApps(query, list.grid, false), ui::ConvertError);
+        EXPECT_THROW(rewriteApps(query, list.grid), ui::ConvertError);
     }
     EXPECT_EQ(scalar("SELECT group_concat(name) FROM apps"), "kept");
 }
