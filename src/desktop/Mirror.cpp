@@ -12,6 +12,9 @@
 #include <QSlider>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "desktop/GridView.h"
 #include "desktop/TabWidget.h"
@@ -123,10 +126,34 @@ void showItemIndex(ui::ComboBox& combo, QComboBox& widget) {
     widget.setCurrentIndex(index < widget.count() ? index : -1);
 }
 
+// Whether the widget shows the memo's lines but its last one.
+bool showsAllButTheLast(const std::vector<std::string>& lines, const QTextDocument& document) {
+    if (lines.size() < 2 || document.blockCount() != static_cast<int>(lines.size()) - 1) return false;
+    QTextBlock block = document.begin();
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i, block = block.next())
+        if (block.text() != qs(lines[i])) return false;
+    return true;
+}
+
 void showLines(ui::Memo& memo, QPlainTextEdit& widget) {
-    QStringList lines;
-    for (const std::string& line : memo.lines()) lines << qs(line);
-    widget.setPlainText(lines.join('\n'));
+    // The program fills a memo line by line: a line added at the end is
+    // laid out on its own, not the whole text again with every line. The
+    // widget ends as setPlainText leaves it: no undo steps, not modified.
+    QTextDocument& document = *widget.document();
+    const std::vector<std::string>& lines = memo.lines();
+    if (showsAllButTheLast(lines, document)) {
+        const bool undo = document.isUndoRedoEnabled();
+        document.setUndoRedoEnabled(false);
+        QTextCursor end(&document);
+        end.movePosition(QTextCursor::End);
+        end.insertText('\n' + qs(lines.back()));
+        document.setUndoRedoEnabled(undo);
+        document.setModified(false);
+        return;
+    }
+    QStringList text;
+    for (const std::string& line : lines) text << qs(line);
+    widget.setPlainText(text.join('\n'));
 }
 
 }  // namespace
@@ -172,7 +199,9 @@ void mirror(ui::Control& control, QWidget& widget, ui::Property property) {
 }
 
 void mirrorAll(ui::Control& control, QWidget& widget) {
-    for (Property property : {Property::Visible, Property::Bounds, Property::Text, Property::FontColor,
+    // Bounds before visibility: a widget shown before it has a size is
+    // first given the size it would like, at the cost of measuring it.
+    for (Property property : {Property::Bounds, Property::Visible, Property::Text, Property::FontColor,
                               Property::Alignment, Property::Checked, Property::ItemIndex, Property::Value,
                               Property::Lines, Property::ReadOnly, Property::Cells, Property::ColWidths,
                               Property::TabIndex})

@@ -38,7 +38,12 @@ Window::Window(ui::Form& form, const QString& pictureFolder) : form_(form) {
     form_.setObserver(this);
 }
 
-Window::~Window() { form_.setObserver(nullptr); }
+Window::~Window() {
+    form_.setObserver(nullptr);
+    // The widgets go while this window still exists: a focused edit that is
+    // destroyed reports its focus out, and that must not reach a half-gone window.
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete child;
+}
 
 void Window::build(const QString& pictureFolder) {
     // Parents come before their children in the model's order.
