@@ -12,19 +12,17 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "Recorder.h"
+#include "TempFolder.h"
 #include "app/main.h"
 #include "evaluation/routinen.h"
 #include "list/AppList.h"
 #include "storage/AppRecord.h"
 #include "ui/UserActions.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -41,23 +39,17 @@ std::string three(int i) {
 class Library {
 public:
     Library() {
-        std::string pattern = (fs::temp_directory_path() / "bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        folder_ = pattern;
         seed();
-        recorder_ = std::make_unique<scenario::Recorder>(folder_.string() + "/");
+        recorder_ = std::make_unique<scenario::Recorder>(folder_.path().string() + "/");
         form_ = std::make_unique<app::TForm1>(*recorder_);
         form_->create();
         ui::user::click(form_->c.ButStartSTART);
         if (!recorder_->errors.empty()) throw std::runtime_error(recorder_->errors.front());
     }
-    ~Library() {
-        form_.reset();
-        fs::remove_all(folder_);
-    }
+    ~Library() { form_.reset(); }
     app::TForm1& form() { return *form_; }
     scenario::Recorder& recorder() { return *recorder_; }
-    std::string database() const { return (folder_ / "appbewertung.db").string(); }
+    std::string database() const { return (folder_.path() / "appbewertung.db").string(); }
 
     // Opens the app in list row `row` as a double click does.
     void open(int row) {
@@ -96,7 +88,7 @@ private:
         transaction.commit();
     }
 
-    fs::path folder_;
+    TempFolder folder_;
     std::unique_ptr<scenario::Recorder> recorder_;
     std::unique_ptr<app::TForm1> form_;
 };

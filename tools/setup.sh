@@ -9,8 +9,9 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 # Packages for building and running the program.
 PROGRAM_PACKAGES=(build-essential cmake g++ qt6-base-dev qt6-qpa-plugins libsqlitecpp-dev
                   libsqlite3-dev fonts-dejavu-core)
-# Packages the tests add: unit tests, benchmarks and the real window under X.
-TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xauth)
+# Packages the tests add: unit tests, benchmarks, the real window under X and
+# the fuzz targets (clang with libFuzzer).
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev)
 
 install_missing() {
     local missing=()
