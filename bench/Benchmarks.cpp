@@ -17,6 +17,7 @@
 #include <string>
 
 #include "Recorder.h"
+#include "SeedApps.h"
 #include "TempFolder.h"
 #include "app/main.h"
 #include "evaluation/routinen.h"
@@ -27,12 +28,6 @@
 namespace {
 
 constexpr int kApps = 499;
-
-std::string three(int i) {
-    char s[8];
-    std::snprintf(s, sizeof s, "%03d", i);
-    return s;
-}
 
 // A temporary folder with appbewertung.db holding 499 apps, each with its
 // two tables, and the program started on it.
@@ -62,31 +57,7 @@ public:
     }
 
 private:
-    void seed() {
-        SQLite::Database db(database(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        SQLite::Transaction transaction(db);
-        db.exec(storage::createAppsTableSql());
-        SQLite::Statement insert(db, "INSERT INTO apps VALUES (?, ?, ?, '', ?, '', '', '', '', '', 'J', 'N', 'J', 'N', "
-                                     "'N', 'N', 'J', 'J', '0', '3')");
-        for (int id = 1; id <= kApps; ++id) {
-            insert.bind(1, id);
-            insert.bind(2, "App " + three((id * 7919) % 1000));  // not in id order: the sort has work to do
-            insert.bind(3, "Inhalt " + std::to_string(id));
-            insert.bind(4, std::to_string(id % 101));
-            insert.exec();
-            insert.reset();
-            const std::string n = three(id);
-            db.exec("CREATE TABLE `werte" + n + "` (`gewichtung` TEXT,`bewertung` TEXT)");
-            db.exec("CREATE TABLE `fragen" + n + "` (`frage` TEXT)");
-            db.exec("INSERT INTO werte" + n +
-                    " WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 90) "
-                    "SELECT '50', '60' FROM k");
-            db.exec("INSERT INTO fragen" + n +
-                    " WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 18) "
-                    "SELECT CASE WHEN i % 2 = 1 THEN 'Frage ' || i ELSE '' END FROM k");
-        }
-        transaction.commit();
-    }
+    void seed() { seedApps(database(), kApps); }
 
     TempFolder folder_;
     std::unique_ptr<scenario::Recorder> recorder_;
@@ -147,7 +118,7 @@ void saveStatements(SQLite::Database& db, bool oneTransaction) {
                                  "'0', '3')");
     for (int id = 1; id <= kApps; ++id) {
         insert.bind(1, id);
-        insert.bind(2, "App " + three((id * 7919) % 1000));
+        insert.bind(2, seededName(id));
         insert.bind(3, "Inhalt " + std::to_string(id));
         insert.bind(4, std::to_string(id % 101));
         insert.exec();
@@ -200,12 +171,12 @@ void open(benchmark::State& state) {
 void openFloor(benchmark::State& state) {
     SQLite::Database db(library().database(), SQLite::OPEN_READONLY);
     const std::string id = library().form().c.TGridMain.cell(storage::col::kId, 250);
-    const std::string n = three(std::stoi(id));
+    const int n = std::stoi(id);
     for (auto _ : state) {
         std::vector<std::string> texts;
-        SQLite::Statement questions(db, "SELECT * FROM fragen" + n);
+        SQLite::Statement questions(db, "SELECT * FROM " + storage::questionsTable(n));
         while (questions.executeStep()) texts.push_back(questions.getColumn(0).getString());
-        SQLite::Statement values(db, "SELECT * FROM werte" + n);
+        SQLite::Statement values(db, "SELECT * FROM " + storage::valuesTable(n));
         while (values.executeStep()) {
             texts.push_back(values.getColumn(0).getString());
             texts.push_back(values.getColumn(1).getString());

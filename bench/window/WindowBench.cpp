@@ -45,6 +45,7 @@
 
 #include "PlainWindow.h"
 #include "app/main.h"
+#include "SeedApps.h"
 #include "desktop/Program.h"
 #include "storage/AppRecord.h"
 
@@ -95,39 +96,8 @@ private:
     }
 }
 
-std::string three(int i) {
-    char s[8];
-    std::snprintf(s, sizeof s, "%03d", i);
-    return s;
-}
-
 // 499 apps, each with its 90 weights and ratings and its 18 questions.
-void seed(const std::string& folder) {
-    SQLite::Database db(folder + "appbewertung.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    SQLite::Transaction transaction(db);
-    db.exec(storage::createAppsTableSql());
-    SQLite::Statement insert(db,
-                             "INSERT INTO apps VALUES (?, ?, ?, '', ?, '', '', '', '', '', 'J', 'N', 'J', 'N', "
-                             "'N', 'N', 'J', 'J', '0', '3')");
-    for (int id = 1; id <= kApps; ++id) {
-        insert.bind(1, id);
-        insert.bind(2, "App " + three((id * 7919) % 1000));
-        insert.bind(3, "Inhalt " + std::to_string(id));
-        insert.bind(4, std::to_string(id % 101));
-        insert.exec();
-        insert.reset();
-        const std::string n = three(id);
-        db.exec("CREATE TABLE `werte" + n + "` (`gewichtung` TEXT,`bewertung` TEXT)");
-        db.exec("CREATE TABLE `fragen" + n + "` (`frage` TEXT)");
-        db.exec("INSERT INTO werte" + n +
-                " WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 90) "
-                "SELECT '50', '60' FROM k");
-        db.exec("INSERT INTO fragen" + n +
-                " WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 18) "
-                "SELECT CASE WHEN i % 2 = 1 THEN 'Frage ' || i ELSE '' END FROM k");
-    }
-    transaction.commit();
-}
+void seed(const std::string& folder) { seedApps(folder + "appbewertung.db", kApps); }
 
 // Starts the program, clicks START and waits for the list's first paint.
 int memory(const std::string& folder) {

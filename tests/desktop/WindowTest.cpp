@@ -22,6 +22,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "SliderGeometry.h"
 #include "app/main.h"
 #include "desktop/QtPlatform.h"
 #include "desktop/Window.h"
@@ -82,19 +83,7 @@ struct WindowTest : ::testing::Test {
     }
 };
 
-QPoint handleCentre(QSlider& slider) {
-    QStyleOptionSlider option;
-    option.initFrom(&slider);
-    option.orientation = slider.orientation();
-    option.minimum = slider.minimum();
-    option.maximum = slider.maximum();
-    option.sliderPosition = slider.sliderPosition();
-    option.sliderValue = slider.value();
-    option.singleStep = slider.singleStep();
-    option.pageStep = slider.pageStep();
-    option.subControls = QStyle::SC_SliderHandle;
-    return slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider).center();
-}
+QPoint handleCentre(QSlider& slider) { return sliderPart(slider, QStyle::SC_SliderHandle).center(); }
 
 TEST_F(WindowTest, StartWritesTheLanguageFileAndShowsTheList) {
     ASSERT_FALSE(QFile::exists(folder + "lang.txt"));

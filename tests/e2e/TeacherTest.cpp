@@ -31,6 +31,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "SliderGeometry.h"
 #include "desktop/MessageBoxes.h"
 #include "desktop/Program.h"
 
@@ -57,19 +58,6 @@ int roundedHalfEven(int numerator, int denominator) {
     const int twice = 2 * (numerator % denominator);
     if (twice > denominator || (twice == denominator && quotient % 2 == 1)) return quotient + 1;
     return quotient;
-}
-
-QStyleOptionSlider sliderOption(const QSlider& slider) {
-    QStyleOptionSlider option;
-    option.initFrom(&slider);
-    option.orientation = slider.orientation();
-    option.minimum = slider.minimum();
-    option.maximum = slider.maximum();
-    option.sliderPosition = slider.sliderPosition();
-    option.sliderValue = slider.value();
-    option.singleStep = slider.singleStep();
-    option.pageStep = slider.pageStep();
-    return option;
 }
 
 struct TeacherTest : ::testing::Test {
@@ -125,10 +113,8 @@ struct TeacherTest : ::testing::Test {
     // Drags a slider's handle with the mouse to about percent.
     void dragSlider(const char* name, double percent) {
         auto& slider = widget<QSlider>(name);
-        QStyleOptionSlider option = sliderOption(slider);
-        const QStyle& style = *slider.style();
-        const QRect handle = style.subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider);
-        const QRect groove = style.subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, &slider);
+        const QRect handle = sliderPart(slider, QStyle::SC_SliderHandle);
+        const QRect groove = sliderPart(slider, QStyle::SC_SliderGroove);
         const int span = groove.width() - handle.width();
         const int target = slider.minimum() + static_cast<int>(percent / 100 * (slider.maximum() - slider.minimum()));
         const int dx = QStyle::sliderPositionFromValue(slider.minimum(), slider.maximum(), target, span) -

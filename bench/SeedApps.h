@@ -1,0 +1,45 @@
+#pragma once
+// A database of stored apps for the benchmarks: table apps with `count`
+// rows, not in name order, and each app's 90 weights and ratings and 18
+// questions.
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <cstdio>
+#include <string>
+
+#include "storage/AppRecord.h"
+
+// The name of the app with the given id; names are out of id order, so that
+// the list's sort has work to do.
+inline std::string seededName(int id) {
+    char name[16];
+    std::snprintf(name, sizeof name, "App %03d", (id * 7919) % 1000);
+    return name;
+}
+
+inline void seedApps(const std::string& database, int count) {
+    SQLite::Database db(database, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    SQLite::Transaction transaction(db);
+    db.exec(storage::createAppsTableSql());
+    SQLite::Statement insert(db, "INSERT INTO apps VALUES (?, ?, ?, '', ?, '', '', '', '', '', 'J', 'N', 'J', 'N', "
+                                 "'N', 'N', 'J', 'J', '0', '3')");
+    for (int id = 1; id <= count; ++id) {
+        insert.bind(1, id);
+        insert.bind(2, seededName(id));
+        insert.bind(3, "Inhalt " + std::to_string(id));
+        insert.bind(4, std::to_string(id % 101));
+        insert.exec();
+        insert.reset();
+        const std::string values = storage::valuesTable(id);
+        const std::string questions = storage::questionsTable(id);
+        db.exec("CREATE TABLE `" + values + "` (`gewichtung` TEXT,`bewertung` TEXT)");
+        db.exec("CREATE TABLE `" + questions + "` (`frage` TEXT)");
+        db.exec("INSERT INTO " + values +
+                " WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 90) SELECT '50', '60' FROM k");
+        db.exec("INSERT INTO " + questions +
+                " WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 18) "
+                "SELECT CASE WHEN i % 2 = 1 THEN 'Frage ' || i ELSE '' END FROM k");
+    }
+    transaction.commit();
+}
