@@ -112,18 +112,8 @@ void saveStatements(SQLite::Database& db, bool oneTransaction) {
     std::optional<SQLite::Transaction> transaction;
     if (oneTransaction) transaction.emplace(db);
     db.exec("DELETE FROM apps");
-    SQLite::Statement insert(db, "INSERT INTO apps (id, name, inhalt1, inhalt2, bewertung, linkand, linkios, linkonl, "
-                                 "linkwin, linklin, pfand, pfios, pfonl, pfwin, pflin, uni, kiga, schule, klab, klbis) "
-                                 "VALUES (?, ?, ?, '', ?, '', '', '', '', '', 'J', 'N', 'J', 'N', 'N', 'N', 'J', 'J', "
-                                 "'0', '3')");
-    for (int id = 1; id <= kApps; ++id) {
-        insert.bind(1, id);
-        insert.bind(2, seededName(id));
-        insert.bind(3, "Inhalt " + std::to_string(id));
-        insert.bind(4, std::to_string(id % 101));
-        insert.exec();
-        insert.reset();
-    }
+    SQLite::Statement insert(db, kInsertSeededApp);
+    for (int id = 1; id <= kApps; ++id) insertSeededApp(insert, id);
     db.exec("DELETE FROM fragen250");
     SQLite::Statement question(db, "INSERT INTO fragen250 VALUES (?)");
     for (int i = 0; i < 18; ++i) {

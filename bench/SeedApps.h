@@ -18,19 +18,28 @@ inline std::string seededName(int id) {
     return name;
 }
 
+// The row of table apps of one seeded app, as the program's INSERT writes it.
+inline constexpr const char* kInsertSeededApp =
+    "INSERT INTO apps (id, name, inhalt1, inhalt2, bewertung, linkand, linkios, linkonl, linkwin, linklin, pfand, "
+    "pfios, pfonl, pfwin, pflin, uni, kiga, schule, klab, klbis) "
+    "VALUES (?, ?, ?, '', ?, '', '', '', '', '', 'J', 'N', 'J', 'N', 'N', 'N', 'J', 'J', '0', '3')";
+
+inline void insertSeededApp(SQLite::Statement& insert, int id) {
+    insert.bind(1, id);
+    insert.bind(2, seededName(id));
+    insert.bind(3, "Inhalt " + std::to_string(id));
+    insert.bind(4, std::to_string(id % 101));
+    insert.exec();
+    insert.reset();
+}
+
 inline void seedApps(const std::string& database, int count) {
     SQLite::Database db(database, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     SQLite::Transaction transaction(db);
     db.exec(storage::createAppsTableSql());
-    SQLite::Statement insert(db, "INSERT INTO apps VALUES (?, ?, ?, '', ?, '', '', '', '', '', 'J', 'N', 'J', 'N', "
-                                 "'N', 'N', 'J', 'J', '0', '3')");
+    SQLite::Statement insert(db, kInsertSeededApp);
     for (int id = 1; id <= count; ++id) {
-        insert.bind(1, id);
-        insert.bind(2, seededName(id));
-        insert.bind(3, "Inhalt " + std::to_string(id));
-        insert.bind(4, std::to_string(id % 101));
-        insert.exec();
-        insert.reset();
+        insertSeededApp(insert, id);
         const std::string values = storage::valuesTable(id);
         const std::string questions = storage::questionsTable(id);
         db.exec("CREATE TABLE `" + values + "` (`gewichtung` TEXT,`bewertung` TEXT)");
