@@ -74,7 +74,7 @@ Library& library() {
 void start(benchmark::State& state) {
     app::TForm1& f = library().form();
     for (auto _ : state) {
-        list::appsneuladen(f);
+        list::appsneuladen(f.c, f.FDConnection1);
         for (int row = 1; row < f.c.TGridMain.rowCount(); ++row)
             benchmark::DoNotOptimize(f.c.TGridMain.cellLayout(4, row));
     }
@@ -205,13 +205,13 @@ void reset(benchmark::State& state) {
     app::TForm1& f = library().form();
     for (auto _ : state) {
         state.PauseTiming();
-        for (app::Criterion& c : f.c.criteria) {
+        for (ui::Criterion& c : f.c.criteria) {
             if (c.questionEdit) c.questionEdit->setText("Frage");
             c.weightBar->setValue(80);
             c.ratingBar->setValue(20);
         }
         state.ResumeTiming();
-        evaluation::eingabenleeren(f);
+        evaluation::eingabenleeren(f.c);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "app/Layout.h"
 
-#include "app/main.h"
 
 namespace app {
 
@@ -8,10 +7,9 @@ namespace app {
 static constexpr double kWideWindow = 1340;
 static constexpr double kLearningGoalsWidth = 336;
 
-void groesseanpassen(TForm1& f) {
-    Controls& c = f.c;
-    const double W = f.form.clientWidth();
-    const double H = f.form.clientHeight();
+void groesseanpassen(ui::Controls& c) {
+    const double W = c.form.clientWidth();
+    const double H = c.form.clientHeight();
 
     c.PanMain.setBounds(8, 8, W - 16, H - 16);
     c.GBoxMain.setBounds(8, 8, 160, H - 32);

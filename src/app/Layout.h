@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ui/Controls.h"
+
 namespace app {
 
-class TForm1;
-
 // Places and sizes the list screen and the editor from the client size.
-void groesseanpassen(TForm1& f);
+void groesseanpassen(ui::Controls& c);
 
 }  // namespace app

@@ -2,10 +2,8 @@
 
 #include "app/LangFile.h"
 #include "app/Layout.h"
-#include "catalogue/language2.h"
 #include "evaluation/routinen.h"
 #include "list/AppList.h"
-#include "storage/Editing.h"
 #include "ui/Dialogs.h"
 
 namespace app {
@@ -13,7 +11,7 @@ namespace {
 
 // Builds the design into the form before the control references are taken.
 ui::Form& designed(ui::Form& form) {
-    buildDesign(form);
+    ui::buildDesign(form);
     return form;
 }
 
@@ -49,7 +47,7 @@ void TForm1::bindEvents() {
     c.ButADloeschen.onClick = [this] { ButADloeschenClick(); };
     c.TabItem01.onClick = [this] { TabItem01Click(); };
     c.CkBoxADT103.onChange = [this] { CkBoxADT103Change(); };
-    for (Criterion& criterion : c.criteria) {
+    for (ui::Criterion& criterion : c.criteria) {
         criterion.weightBar->onChange = [this, &criterion] { TBarChange(criterion, true); };
         criterion.ratingBar->onChange = [this, &criterion] { TBarChange(criterion, false); };
         // The question edits of category 10 have no exit check.
@@ -87,23 +85,23 @@ void TForm1::FormCreate() {
     c.GBoxFilter.setVisible(false);
     c.TGridFilter.setVisible(false);
 
-    groesseanpassen(*this);
+    groesseanpassen(c);
     nosecondcheck = false;
 }
 
-void TForm1::FormResize() { groesseanpassen(*this); }
+void TForm1::FormResize() { groesseanpassen(c); }
 
 void TForm1::CoBoxStartLanguageChange() {
     // An index of -1 arrives as 255, like any index outside 0 and 1.
-    catalogue::languagestart(*this, static_cast<std::uint8_t>(c.CoBoxStartLanguage.itemIndex()));
+    catalogue::languagestart(c, exepfad, static_cast<std::uint8_t>(c.CoBoxStartLanguage.itemIndex()));
 }
 
 void TForm1::ButStartSTARTClick() {
     writeLanguageIndex(langFilePath(), c.CoBoxStartLanguage.itemIndex());
-    catalogue::languageeinfuegen(*this);
+    catalogue::languageeinfuegen(c, messages);
     FDConnection1.setConnected(true);
-    list::appsneuladen(*this);
-    groesseanpassen(*this);
+    list::appsneuladen(c, FDConnection1);
+    groesseanpassen(c);
     c.PanMain.setVisible(true);
     c.PanStart.setVisible(false);
     c.LabADT1AktRow.setText("0");
@@ -111,37 +109,39 @@ void TForm1::ButStartSTARTClick() {
 
 void TForm1::ButStartTutorial1Click() { ui::TMisc::Open(platform, exepfad + std::string(catalogue::kTutorialFile)); }
 
-void TForm1::ButMainNEUClick() { storage::ButMainNEUClick(*this); }
+void TForm1::ButMainNEUClick() { editing::newApp(editor()); }
 
-void TForm1::CkBoxFilterChange() { list::CkBoxFilterChange(*this); }
+void TForm1::CkBoxFilterChange() { list::CkBoxFilterChange(c); }
 
 void TForm1::ButMainFeedbackClick() {
     ui::TMisc::Open(platform, "mailto:" + std::string(catalogue::kFeedbackAddress));
-    platform.showMessage(feedback);
+    platform.showMessage(messages.feedback);
 }
 
-void TForm1::TGridMainDblClick() { storage::TGridMainDblClick(*this); }
+void TForm1::TGridMainDblClick() { editing::openApp(editor()); }
 
-void TForm1::ButADZurueckClick() { storage::ButADZurueckClick(*this); }
+void TForm1::ButADZurueckClick() { editing::leaveEditor(editor()); }
 
-void TForm1::ButADspeichernClick() { storage::ButADspeichernClick(*this); }
+void TForm1::ButADspeichernClick() { editing::saveApp(editor()); }
 
-void TForm1::ButADloeschenClick() { storage::ButADloeschenClick(*this); }
+void TForm1::ButADloeschenClick() { editing::deleteApp(editor()); }
 
-void TForm1::TGridMainSelectCell(int col, int row, bool& allow) { list::TGridMainSelectCell(*this, col, row, allow); }
+void TForm1::TGridMainSelectCell(int col, int row, bool& allow) { list::TGridMainSelectCell(c, col, row, allow); }
 
 void TForm1::TGridMainGetCellLayout(int col, int row, ui::CellLayout& layout) {
-    list::TGridMainGetCellLayout(*this, col, row, layout);
+    list::TGridMainGetCellLayout(c, col, row, layout);
 }
 
-void TForm1::TabItem01Click() { evaluation::berechnung(*this); }
+void TForm1::TabItem01Click() { evaluation::berechnung(c); }
 
-void TForm1::CkBoxADT103Change() { evaluation::CkBoxADT103Change(*this); }
+void TForm1::CkBoxADT103Change() { evaluation::CkBoxADT103Change(c); }
 
-void TForm1::TBarChange(Criterion& criterion, bool weight) { evaluation::trackBarChange(*this, criterion, weight); }
+void TForm1::TBarChange(ui::Criterion& criterion, bool weight) {
+    evaluation::trackBarChange(c, nosecondcheck, criterion, weight);
+}
 
-void TForm1::EditQuestionExit(Criterion& criterion) {
-    evaluation::checkup(*this, static_cast<std::uint8_t>(criterion.code));
+void TForm1::EditQuestionExit(ui::Criterion& criterion) {
+    evaluation::checkup(c, nosecondcheck, static_cast<std::uint8_t>(criterion.code));
 }
 
 void TForm1::ButStartENDEClick() { form.close(); }

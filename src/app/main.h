@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "app/Controls.h"
-#include "app/FormDesign.h"
+#include "catalogue/language2.h"
+#include "editing/AppOperations.h"
 #include "storage/Database.h"
+#include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/FormDesign.h"
 #include "ui/Platform.h"
 
 namespace app {
@@ -18,8 +20,8 @@ class TForm1 {
 public:
     // Builds the form from its design and binds its events; form creation
     // (FormCreate) runs with create().
-    explicit TForm1(ui::Platform& platform, double clientWidth = kDesignClientWidth,
-                    double clientHeight = kDesignClientHeight);
+    explicit TForm1(ui::Platform& platform, double clientWidth = ui::kDesignClientWidth,
+                    double clientHeight = ui::kDesignClientHeight);
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
@@ -27,21 +29,14 @@ public:
 
     ui::Platform& platform;
     ui::Form form;
-    Controls c;
+    ui::Controls c;
 
     // --- variables of the form's unit ------------------------------------
     std::string exepfad;        // the executable's folder, ending in '/'
     bool nosecondcheck = false; // guards the free-question rule against itself
     storage::Connection FDConnection1;  // appbewertung.db beside the executable
     // The texts of the messages and questions; empty until START.
-    std::string fehlermaxanz;
-    std::string fehlereingabe1;
-    std::string fehlereingabe2;
-    std::string fehlereingabe3;
-    std::string eingabeverwerfen;
-    std::string eingabespeichern;
-    std::string apploeschen;
-    std::string feedback;
+    catalogue::MessageTexts messages;
 
     // --- handlers --------------------------------------------------------
     void FormCreate();
@@ -63,9 +58,9 @@ public:
     void TabItem01Click();
     void CkBoxADT103Change();
     // TBarADT{t}G{kk}Change and TBarADT{t}B{kk}Change of every criterion.
-    void TBarChange(Criterion& criterion, bool weight);
+    void TBarChange(ui::Criterion& criterion, bool weight);
     // EditADT{t}F09Exit and EditADT{t}F10Exit of categories 2 to 9.
-    void EditQuestionExit(Criterion& criterion);
+    void EditQuestionExit(ui::Criterion& criterion);
 
     // The full paths of the program's two files.
     std::string langFilePath() const { return exepfad + "lang.txt"; }
@@ -73,6 +68,8 @@ public:
 
 private:
     void bindEvents();
+    // What the editor's flows work on.
+    editing::Editor editor() { return {c, FDConnection1, messages}; }
 };
 
 }  // namespace app

@@ -3,9 +3,10 @@
 #include <array>
 #include <vector>
 
-#include "app/main.h"
-
 namespace catalogue {
+
+using namespace ui;
+
 namespace {
 
 constexpr std::array<Category, kCategoryCount> kCategories = {{
@@ -127,22 +128,20 @@ std::string_view question(Key key) {
     return kQuestions.at(key.category - kFirstCategory).at(key.slot - 1);
 }
 
-void applyCategoryTitles(app::TForm1& f) {
-    app::Controls& c = f.c;
+void applyCategoryTitles(ui::Controls& c) {
     for (int t = kFirstCategory; t <= kLastCategory; ++t) {
         c.tabItem[t]->setText(std::string(category(t).tabCaption));
         c.categoryTitle[t]->setText(std::string(category(t).title));
     }
 }
 
-void applyQuestions(app::TForm1& f) {
-    app::Controls& c = f.c;
+void applyQuestions(ui::Controls& c) {
     for (int t = kFirstCategory; t <= kLastCategory; ++t) {
         for (int k = 1; k <= kSlotCount; ++k)
             if (roleOf({t, k}) == SlotRole::Fixed) c.criterion({t, k}).question->setText(std::string(question({t, k})));
         // Hidden slots show nothing, and their rows leave a gap.
         for (int k = 1; k <= kSlotCount; ++k) {
-            app::Criterion& hidden = c.criterion({t, k});
+            ui::Criterion& hidden = c.criterion({t, k});
             if (hidden.role != SlotRole::Hidden) continue;
             hidden.question->setText("");
             hidden.row->setVisible(false);

@@ -5,13 +5,11 @@
 
 #include <string_view>
 
-#include "catalogue/Criteria.h"
-
-namespace app {
-class TForm1;
-}
+#include "ui/Controls.h"
 
 namespace catalogue {
+
+using ui::Key;
 
 struct Category {
     std::string_view tabCaption;
@@ -27,7 +25,7 @@ std::string_view question(Key key);
 // titles of the categories; then, category by category, the questions of the
 // fixed criteria followed by the hidden slots, emptied and their rows hidden.
 // The free questions belong to the app and are left alone.
-void applyCategoryTitles(app::TForm1& f);
-void applyQuestions(app::TForm1& f);
+void applyCategoryTitles(ui::Controls& c);
+void applyQuestions(ui::Controls& c);
 
 }  // namespace catalogue

@@ -4,9 +4,7 @@
 
 #include <string>
 
-namespace app {
-class TForm1;
-}
+#include "ui/Controls.h"
 
 namespace catalogue {
 
@@ -17,10 +15,10 @@ inline constexpr std::size_t kLongQuestion = 120;
 // Sets the yes/no choices of the five platform rows, the weight and rating
 // captions and the percent signs of every criterion row, then aligns the
 // question labels of slots 1 to 8.
-void labelsanpassen(app::TForm1& f, const std::string& yes, const std::string& no, const std::string& weight,
+void labelsanpassen(ui::Controls& c, const std::string& yes, const std::string& no, const std::string& weight,
                     const std::string& rating, const std::string& percent);
 
 // Long questions top, others (the empty text too) centred; slots 1 to 8.
-void alignQuestions(app::TForm1& f);
+void alignQuestions(ui::Controls& c);
 
 }  // namespace catalogue

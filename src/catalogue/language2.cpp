@@ -1,6 +1,5 @@
 #include "catalogue/language2.h"
 
-#include "app/main.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/language1.h"
 
@@ -127,12 +126,11 @@ const std::vector<double>& gridColumnWidths() {
     return widths;
 }
 
-void languagestart(app::TForm1& f, std::uint8_t lang) {
-    app::Controls& c = f.c;
+void languagestart(ui::Controls& c, const std::string& exepfad, std::uint8_t lang) {
     const Language language = languageOf(lang);
     const StartTexts& texts = language == Language::German ? kGermanStart : kEnglishStart;
 
-    f.form.setCaption(windowCaption(language));
+    c.form.setCaption(windowCaption(language));
     c.ButStartSTART.setText(str(texts.start));
     c.ButStartENDE.setText(str(texts.end));
     c.ButStartTutorial1.setText(str(texts.tutorialLink));
@@ -140,15 +138,14 @@ void languagestart(app::TForm1& f, std::uint8_t lang) {
     c.ButStartTutorial1.setX(kTutorialButtonX);
     c.LabStartTutorial2.setX(texts.tutorialRestX);
     c.ButStartTutorial1.setFontColor(kLinkBlue);
-    c.ButStartTutorial1.setWidth(f.platform.textWidth(c.ButStartTutorial1, c.ButStartTutorial1.text()) +
+    c.ButStartTutorial1.setWidth(c.form.platform().textWidth(c.ButStartTutorial1, c.ButStartTutorial1.text()) +
                                  kTutorialButtonPadding);
     c.MemoStart.clear();
-    for (std::string& line : aboutText(language, f.exepfad)) c.MemoStart.addLine(std::move(line));
+    for (std::string& line : aboutText(language, exepfad)) c.MemoStart.addLine(std::move(line));
     c.MemoStart.setReadOnly(true);
 }
 
-void languageeinfuegen(app::TForm1& f) {
-    app::Controls& c = f.c;
+void languageeinfuegen(ui::Controls& c, MessageTexts& messages) {
     const Language language = languageOf(c.CoBoxStartLanguage.itemIndex());
     const MainTexts& texts = language == Language::German ? kGermanMain : kEnglishMain;
 
@@ -156,16 +153,18 @@ void languageeinfuegen(app::TForm1& f) {
     c.ButMainNEU.setText(str(texts.newApp));
     c.CkBoxFilter.setText(str(texts.filter));
 
-    f.fehlermaxanz = "Die maximale Anzahl ans APPs ist erreicht.";
-    f.fehlereingabe1 = "Identischen Namen der App bereits eingegeben!";
-    f.fehlereingabe2 = "Keinen Namen für die App eingegeben!";
-    f.fehlereingabe3 = "Keinen Inhalt der App eingegeben!";
-    f.eingabeverwerfen = "Sollen alle Eingaben wirklich verworfen werden?";
-    f.eingabespeichern = "Änderungen speichern?";
-    f.apploeschen = "Soll die APP wirklich gelöscht werden?";
-    f.feedback = "Email an " + str(kFeedbackAddress);
+    messages = MessageTexts{
+        .fehlermaxanz = "Die maximale Anzahl ans APPs ist erreicht.",
+        .fehlereingabe1 = "Identischen Namen der App bereits eingegeben!",
+        .fehlereingabe2 = "Keinen Namen für die App eingegeben!",
+        .fehlereingabe3 = "Keinen Inhalt der App eingegeben!",
+        .eingabeverwerfen = "Sollen alle Eingaben wirklich verworfen werden?",
+        .eingabespeichern = "Änderungen speichern?",
+        .apploeschen = "Soll die APP wirklich gelöscht werden?",
+        .feedback = "Email an " + str(kFeedbackAddress),
+    };
 
-    f.form.setCaption(windowCaption(Language::German));
+    c.form.setCaption(windowCaption(Language::German));
 
     const auto& headers = gridHeaders();
     for (int col = 0; col < static_cast<int>(headers.size()); ++col) c.TGridMain.setCell(col, 0, str(headers[col]));
@@ -177,7 +176,7 @@ void languageeinfuegen(app::TForm1& f) {
 
     c.tabItem[1]->setText("Allgemein");
     c.LabADT100.setText("Allgemeine Angaben");
-    applyCategoryTitles(f);
+    applyCategoryTitles(c);
 
     const std::pair<ui::TextControl*, const char*> generalTab[] = {
         {&c.LabADT101, "Name der App"},
@@ -199,8 +198,8 @@ void languageeinfuegen(app::TForm1& f) {
     };
     for (const auto& [control, text] : generalTab) control->setText(text);
 
-    applyQuestions(f);
-    labelsanpassen(f, str(texts.yes), str(texts.no), str(texts.weight), str(texts.rating), str(texts.percent));
+    applyQuestions(c);
+    labelsanpassen(c, str(texts.yes), str(texts.no), str(texts.weight), str(texts.rating), str(texts.percent));
 }
 
 }  // namespace catalogue

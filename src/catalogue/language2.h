@@ -8,9 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace app {
-class TForm1;
-}
+#include "ui/Controls.h"
 
 namespace catalogue {
 
@@ -38,11 +36,25 @@ const std::vector<std::string_view>& gridHeaders();
 // The column widths of the list grid set at START.
 const std::vector<double>& gridColumnWidths();
 
-// Shows the start screen in the language of the index lang.
-void languagestart(app::TForm1& f, std::uint8_t lang);
+// The texts of the messages and questions the program shows; empty until
+// START fills them.
+struct MessageTexts {
+    std::string fehlermaxanz;
+    std::string fehlereingabe1;
+    std::string fehlereingabe2;
+    std::string fehlereingabe3;
+    std::string eingabeverwerfen;
+    std::string eingabespeichern;
+    std::string apploeschen;
+    std::string feedback;
+};
+
+// Shows the start screen in the language of the index lang; exepfad is the
+// executable's folder, where the tutorial page and the logo lie.
+void languagestart(ui::Controls& c, const std::string& exepfad, std::uint8_t lang);
 
 // Applies the texts of the list screen and the editor in the language chosen
 // on the start screen, fills the message texts and puts the catalogue in.
-void languageeinfuegen(app::TForm1& f);
+void languageeinfuegen(ui::Controls& c, MessageTexts& messages);
 
 }  // namespace catalogue

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/main.h"
 #include "ui/Text.h"
 
 namespace evaluation {
@@ -27,14 +26,14 @@ private:
     bool& flag_;
 };
 
-void warningRule(app::Criterion& c) {
+void warningRule(ui::Criterion& c) {
     const int r = ui::strToInt(c.ratingLabel->text());
     const int w = ui::strToInt(c.weightLabel->text());
     c.warningTarget->setFontColor(r < kLowRating && w > kHighWeight ? ui::kRed : ui::kBlack);
 }
 
 // A rated criterion that is not free carries a weight of at least 1.
-void ratedCriterionRule(app::Criterion& c) {
+void ratedCriterionRule(ui::Criterion& c) {
     const int r = ui::strToInt(c.ratingLabel->text());
     const int w = ui::strToInt(c.weightLabel->text());
     if (r >= 1 && w == 0) c.weightBar->setValue(1);
@@ -42,18 +41,18 @@ void ratedCriterionRule(app::Criterion& c) {
 
 // A free criterion is weighted and rated only while its question is filled,
 // and a filled question gives it a weight of at least 1.
-void freeQuestionRule(app::TForm1& f, app::Criterion& c) {
-    if (f.nosecondcheck) return;
+void freeQuestionRule(bool& nosecondcheck, ui::Criterion& c) {
+    if (nosecondcheck) return;
     const bool hasQuestion = !c.questionEdit->text().empty();
     const float G = c.weightBar->value();
     const float B = c.ratingBar->value();
     if (hasQuestion) {
         if (G == 0) {
-            NoSecondCheck guard(f.nosecondcheck);
+            NoSecondCheck guard(nosecondcheck);
             c.weightBar->setValue(1);
         }
     } else if (G > 0 || B > 0) {
-        NoSecondCheck guard(f.nosecondcheck);
+        NoSecondCheck guard(nosecondcheck);
         if (G > 0) c.weightBar->setValue(0);
         if (c.ratingBar->value() > 0) c.ratingBar->setValue(0);
     }
@@ -71,26 +70,25 @@ long long roundHalfEven(long double value) {
 
 int shownValue(float value) { return static_cast<int>(roundHalfEven(value)); }
 
-void trackBarChange(app::TForm1& f, app::Criterion& criterion, bool weight) {
+void trackBarChange(ui::Controls& c, bool& nosecondcheck, ui::Criterion& criterion, bool weight) {
     ui::TrackBar& bar = weight ? *criterion.weightBar : *criterion.ratingBar;
     ui::Label& label = weight ? *criterion.weightLabel : *criterion.ratingLabel;
     label.setText(digits(shownValue(bar.value())));
-    checkup(f, static_cast<std::uint8_t>(criterion.code));
+    checkup(c, nosecondcheck, static_cast<std::uint8_t>(criterion.code));
 }
 
-void checkup(app::TForm1& f, std::uint8_t code) {
-    catalogue::Key key{};
-    if (!catalogue::keyOfCode(code, key)) return;
-    app::Criterion& c = f.c.criterion(key);
-    warningRule(c);
-    if (c.role != catalogue::SlotRole::Free)
-        ratedCriterionRule(c);
+void checkup(ui::Controls& c, bool& nosecondcheck, std::uint8_t code) {
+    ui::Key key{};
+    if (!ui::keyOfCode(code, key)) return;
+    ui::Criterion& criterion = c.criterion(key);
+    warningRule(criterion);
+    if (criterion.role != ui::SlotRole::Free)
+        ratedCriterionRule(criterion);
     else
-        freeQuestionRule(f, c);
+        freeQuestionRule(nosecondcheck, criterion);
 }
 
-void CkBoxADT103Change(app::TForm1& f) {
-    app::Controls& c = f.c;
+void CkBoxADT103Change(ui::Controls& c) {
     const bool school = c.CkBoxADT103.isChecked();
     c.LabADT1101.setVisible(school);
     c.LabADT1102.setVisible(school);
@@ -98,10 +96,9 @@ void CkBoxADT103Change(app::TForm1& f) {
     c.CoBoxADT102.setVisible(school);
 }
 
-void berechnung(app::TForm1& f) {
-    app::Controls& c = f.c;
+void berechnung(ui::Controls& c) {
     int n = 0;
-    for (const app::Criterion& criterion : c.criteria)
+    for (const ui::Criterion& criterion : c.criteria)
         if (criterion.weightBar->value() > 0) ++n;
     c.LabADT1AnzItem.setText(digits(n));
 
@@ -109,7 +106,7 @@ void berechnung(app::TForm1& f) {
     // extended precision with each share g / n taken first, so that halves
     // round the same way every time.
     long double S = 0;
-    for (const app::Criterion& criterion : c.criteria) {
+    for (const ui::Criterion& criterion : c.criteria) {
         if (!(criterion.weightBar->value() > 0)) continue;
         const long double g = shownValue(criterion.weightBar->value());
         const long double b = shownValue(criterion.ratingBar->value());
@@ -119,13 +116,10 @@ void berechnung(app::TForm1& f) {
     c.LabADT1Erg.setText(digits(roundHalfEven(S / 100)));
 }
 
-void eingabenleeren(app::TForm1& f) {
-    app::Controls& c = f.c;
-    for (ui::Edit* edit : {&c.EditADT101, &c.EditADT102, &c.EditADT103, &c.EditADT104, &c.EditADT105, &c.EditADT106,
-                           &c.EditADT107, &c.EditADT108})
-        edit->setText("");
-    for (ui::RadioButton* no : {&c.RButADT112, &c.RButADT122, &c.RButADT132, &c.RButADT142, &c.RButADT152})
-        no->setIsChecked(true);
+void eingabenleeren(ui::Controls& c) {
+    for (ui::Edit* edit : {&c.EditADT101, &c.EditADT102, &c.EditADT103}) edit->setText("");
+    for (ui::Edit* link : c.platformLink) link->setText("");
+    for (ui::RadioButton* no : c.platformNo) no->setIsChecked(true);
     c.CkBoxADT101.setIsChecked(false);
     c.CkBoxADT102.setIsChecked(false);
     c.CkBoxADT103.setIsChecked(false);
@@ -135,16 +129,15 @@ void eingabenleeren(app::TForm1& f) {
     c.CoBoxADT102.setVisible(false);
     c.CoBoxADT101.setItemIndex(0);
     c.CoBoxADT102.setItemIndex(0);
-    for (int i = 0; i < catalogue::kQuestionEditCount; ++i)
-        c.criterion(catalogue::questionEditKey(i)).questionEdit->setText("");
+    for (int i = 0; i < ui::kQuestionEditCount; ++i) c.criterion(ui::questionEditKey(i)).questionEdit->setText("");
 
     // Questions are empty before any bar moves, and each category's ratings
     // reach 0 before its weights: no rule finds a reason to raise a weight.
-    for (int t = catalogue::kFirstCategory; t <= catalogue::kLastCategory; ++t) {
-        for (int k = 1; k <= catalogue::kSlotCount; ++k) c.criterion({t, k}).ratingBar->setValue(0);
-        for (int k = 1; k <= catalogue::kSlotCount; ++k) c.criterion({t, k}).weightBar->setValue(0);
-        for (int k = 1; k <= catalogue::kSlotCount; ++k) c.criterion({t, k}).ratingLabel->setText("0");
-        for (int k = 1; k <= catalogue::kSlotCount; ++k) c.criterion({t, k}).weightLabel->setText("0");
+    for (int t = ui::kFirstCategory; t <= ui::kLastCategory; ++t) {
+        for (int k = 1; k <= ui::kSlotCount; ++k) c.criterion({t, k}).ratingBar->setValue(0);
+        for (int k = 1; k <= ui::kSlotCount; ++k) c.criterion({t, k}).weightBar->setValue(0);
+        for (int k = 1; k <= ui::kSlotCount; ++k) c.criterion({t, k}).ratingLabel->setText("0");
+        for (int k = 1; k <= ui::kSlotCount; ++k) c.criterion({t, k}).weightLabel->setText("0");
     }
 }
 

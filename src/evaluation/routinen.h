@@ -5,10 +5,7 @@
 
 #include <cstdint>
 
-namespace app {
-class TForm1;
-struct Criterion;
-}  // namespace app
+#include "ui/Controls.h"
 
 namespace evaluation {
 
@@ -21,21 +18,24 @@ int shownValue(float value);
 
 // Change handler of a weight or rating bar: writes the shown value into the
 // bar's value label, then checks the criterion.
-void trackBarChange(app::TForm1& f, app::Criterion& criterion, bool weight);
+// nosecondcheck is the guard of the free-question rule (see checkup).
+void trackBarChange(ui::Controls& c, bool& nosecondcheck, ui::Criterion& criterion, bool weight);
 
 // Applies the warning rule, the rated-criterion rule and the free-question
 // rule to the criterion of the code (20 to 109); any other code does nothing.
-void checkup(app::TForm1& f, std::uint8_t code);
+// nosecondcheck is true only while the free-question rule moves a bar itself,
+// so that the checks those moves raise leave that rule out.
+void checkup(ui::Controls& c, bool& nosecondcheck, std::uint8_t code);
 
 // Shows the grade range only for apps suitable for school classes.
-void CkBoxADT103Change(app::TForm1& f);
+void CkBoxADT103Change(ui::Controls& c);
 
 // Computes the overall value of the editor's inputs into LabADT1Erg and the
 // number of weighted criteria into LabADT1AnzItem.
-void berechnung(app::TForm1& f);
+void berechnung(ui::Controls& c);
 
 // Puts every input of the editor into the state of an app with nothing
 // entered yet, in an order in which no rule raises a weight.
-void eingabenleeren(app::TForm1& f);
+void eingabenleeren(ui::Controls& c);
 
 }  // namespace evaluation

@@ -5,7 +5,6 @@
 #include <vector>
 #include <string>
 
-#include "app/main.h"
 #include "storage/Statements.h"
 #include "ui/Text.h"
 
@@ -20,20 +19,17 @@ ui::Color valueColor(int value) {
     return kGreen;
 }
 
-void appsneuladen(app::TForm1& f) {
-    ui::Grid& grid = f.c.TGridMain;
-    {
-        Query query(f.FDConnection1);
-        if (query.active()) {
-            grid.setRowCount(1);
-            readApps(query, [&grid](AppCells& cells) {
-                const int row = grid.rowCount();
-                grid.setRowCount(row + 1);
-                for (int col = 0; col < col::kCount; ++col) grid.setCell(col, row, std::move(cells[col]));
-                applySummary(grid, row);
-            });
-        }
-    }
+void appsneuladen(ui::Controls& c, Connection& FDConnection1) {
+    ui::Grid& grid = c.TGridMain;
+    FDConnection1.run([&grid](Query& query) {
+        grid.setRowCount(1);
+        readApps(query, [&grid](AppCells& cells) {
+            const int row = grid.rowCount();
+            grid.setRowCount(row + 1);
+            for (int col = 0; col < col::kCount; ++col) grid.setCell(col, row, std::move(cells[col]));
+            applySummary(grid, row);
+        });
+    });
     if (grid.rowCount() > 1) alphasort(grid, col::kName);
 }
 
@@ -106,21 +102,21 @@ void alphasort(ui::Grid& grid, int col) {
     if (moved) grid.reorderRows(1, order);
 }
 
-void TGridMainGetCellLayout(app::TForm1& f, int col, int row, ui::CellLayout& layout) {
+void TGridMainGetCellLayout(ui::Controls& c, int col, int row, ui::CellLayout& layout) {
     if (row == 0 || col != col::kValue) return;
     std::int32_t value = 0;
-    if (!ui::tryStrToInt(f.c.TGridMain.cell(col, row), value)) return;
+    if (!ui::tryStrToInt(c.TGridMain.cell(col, row), value)) return;
     layout.hasFill = true;
     layout.fill = valueColor(value);
     layout.centred = true;
 }
 
-void TGridMainSelectCell(app::TForm1& f, int, int row, bool&) { f.c.LabADT1AktRow.setText(std::to_string(row)); }
+void TGridMainSelectCell(ui::Controls& c, int, int row, bool&) { c.LabADT1AktRow.setText(std::to_string(row)); }
 
-void CkBoxFilterChange(app::TForm1& f) {
-    const bool on = f.c.CkBoxFilter.isChecked();
-    f.c.GBoxFilter.setVisible(on);
-    f.c.TGridFilter.setVisible(on);
+void CkBoxFilterChange(ui::Controls& c) {
+    const bool on = c.CkBoxFilter.isChecked();
+    c.GBoxFilter.setVisible(on);
+    c.TGridFilter.setVisible(on);
 }
 
 }  // namespace list

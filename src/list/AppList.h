@@ -2,11 +2,8 @@
 // The list of apps: filled from table apps, with its two summary columns,
 // sorted by name, the value column coloured, and the selected row recorded.
 
-#include "ui/Control.h"
-
-namespace app {
-class TForm1;
-}
+#include "storage/Database.h"
+#include "ui/Controls.h"
 
 namespace list {
 
@@ -19,8 +16,8 @@ inline constexpr ui::Color kGreen = 0xFF008000;
 // The fill colour of a value cell.
 ui::Color valueColor(int value);
 
-// Refills the list grid from table apps and sorts it.
-void appsneuladen(app::TForm1& f);
+// Refills the list grid from table apps through the connection and sorts it.
+void appsneuladen(ui::Controls& c, storage::Connection& FDConnection1);
 
 // Builds the class-level column (1) and the platform column (5) of one row
 // from its flags and class indices; the two cells are expected empty.
@@ -31,12 +28,12 @@ void applySummary(ui::Grid& grid, int row);
 void alphasort(ui::Grid& grid, int col);
 
 // Colours and centres the value cells of the data rows.
-void TGridMainGetCellLayout(app::TForm1& f, int col, int row, ui::CellLayout& layout);
+void TGridMainGetCellLayout(ui::Controls& c, int col, int row, ui::CellLayout& layout);
 
 // Records the row of the selected cell.
-void TGridMainSelectCell(app::TForm1& f, int col, int row, bool& allow);
+void TGridMainSelectCell(ui::Controls& c, int col, int row, bool& allow);
 
 // Shows the (still empty) filter box and filter grid while the switch is on.
-void CkBoxFilterChange(app::TForm1& f);
+void CkBoxFilterChange(ui::Controls& c);
 
 }  // namespace list

@@ -55,21 +55,13 @@ void Query::exec(const std::string& sql) {
 SQLite::Statement& Query::statement(const std::string& sql) {
     if (!current_ || currentSql_ != sql) {
         current_.reset();
-        current_.emplace(connection_.db(), sql);
+        current_.emplace(db_, sql);
         currentSql_ = sql;
     } else {
         current_->reset();
         current_->clearBindings();
     }
     return *current_;
-}
-
-Transaction::Transaction(Connection& connection) {
-    if (connection.connected()) transaction_.emplace(connection.db());
-}
-
-void Transaction::commit() {
-    if (transaction_) transaction_->commit();
 }
 
 }  // namespace storage

@@ -14,6 +14,8 @@
 
 namespace storage {
 
+class Query;
+
 class Connection {
 public:
     // The database file; set at form creation, opened only by connecting.
@@ -28,22 +30,27 @@ public:
 
     SQLite::Database& db();
 
+    // Runs the statements of one operation through a query of their own,
+    // released when they end, also when one fails. A closed connection runs
+    // none of them and says nothing. Returns whether they ran.
+    template <class Statements>
+    bool run(Statements&& statements);
+    // The same, all in one transaction: either every statement takes effect
+    // or, when one fails, none.
+    template <class Statements>
+    bool runInTransaction(Statements&& statements);
+
 private:
     std::string database_;
     std::unique_ptr<SQLite::Database> db_;
 };
 
-// The statements of one operation, run through the form's connection and
-// released when the operation ends, also when a statement fails.
+// The statements of one operation, run through an open connection.
 class Query {
 public:
-    explicit Query(Connection& connection) : connection_(connection) {}
+    explicit Query(SQLite::Database& db) : db_(db) {}
     Query(const Query&) = delete;
     Query& operator=(const Query&) = delete;
-
-    // Whether the connection is open; when it is not, an operation runs none
-    // of its statements.
-    bool active() const { return connection_.connected(); }
 
     // Runs a statement without result.
     void exec(const std::string& sql);
@@ -51,20 +58,30 @@ public:
     SQLite::Statement& statement(const std::string& sql);
 
 private:
-    Connection& connection_;
+    SQLite::Database& db_;
     std::optional<SQLite::Statement> current_;
     std::string currentSql_;
 };
 
-// All statements of one writing operation take effect together or not at
-// all: without commit() the destructor rolls everything back.
-class Transaction {
-public:
-    explicit Transaction(Connection& connection);
-    void commit();
+template <class Statements>
+bool Connection::run(Statements&& statements) {
+    if (!connected()) return false;
+    Query query(*db_);
+    statements(query);
+    return true;
+}
 
-private:
-    std::optional<SQLite::Transaction> transaction_;
-};
+template <class Statements>
+bool Connection::runInTransaction(Statements&& statements) {
+    if (!connected()) return false;
+    // Without commit() the transaction rolls everything back as it ends.
+    SQLite::Transaction transaction(*db_);
+    {
+        Query query(*db_);
+        statements(query);
+    }
+    transaction.commit();
+    return true;
+}
 
 }  // namespace storage

@@ -4,7 +4,6 @@
 
 #include <stdexcept>
 
-#include "ui/Control.h"
 #include "ui/Text.h"
 
 namespace storage {
@@ -51,14 +50,13 @@ void readApps(Query& query, const std::function<void(AppCells&)>& onRow) {
     }
 }
 
-void rewriteApps(Query& query, const ui::Grid& grid, const std::vector<bool>& leaveOut) {
+void rewriteApps(Query& query, const std::vector<AppCells>& rows) {
     query.exec("DELETE FROM apps");
     const std::string sql = insertAppSql();
-    for (int row = 1; row < grid.rowCount(); ++row) {
-        if (row < static_cast<int>(leaveOut.size()) && leaveOut[row]) continue;
+    for (const AppCells& row : rows) {
         SQLite::Statement& s = query.statement(sql);
         for (std::size_t i = 0; i < kAppColumns.size(); ++i) {
-            const std::string& cell = grid.cell(kAppColumns[i].gridColumn, row);
+            const std::string& cell = row[kAppColumns[i].gridColumn];
             // The id is written as a number, the other columns as text.
             if (kAppColumns[i].gridColumn == col::kId)
                 s.bind(static_cast<int>(i + 1), ui::strToInt(cell));

@@ -6,25 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/Criteria.h"
 #include "storage/AppRecord.h"
 #include "storage/Database.h"
-
-namespace ui {
-class Grid;
-}
+#include "ui/Criteria.h"
 
 namespace storage {
 
+// The cells of one list row, by grid column.
 using AppCells = std::array<std::string, col::kCount>;
 // The eighteen free questions, in the order of the question edits.
-using Questions = std::array<std::string, catalogue::kQuestionEditCount>;
+using Questions = std::array<std::string, ui::kQuestionEditCount>;
 // Weight and rating texts of the 90 criteria, in key order.
 struct StoredValue {
     std::string weight;
     std::string rating;
 };
-using Values = std::array<StoredValue, catalogue::kKeyCount>;
+using Values = std::array<StoredValue, ui::kKeyCount>;
 
 // "SELECT * FROM apps": hands every row, in the order the database returns
 // them, as the cells of a list row (summaries empty). Every column is read
@@ -32,10 +29,9 @@ using Values = std::array<StoredValue, catalogue::kKeyCount>;
 // fails before the first row.
 void readApps(Query& query, const std::function<void(AppCells&)>& onRow);
 
-// "DELETE FROM apps", then one INSERT per grid row 1 to RowCount - 1 in grid
-// order, leaving out the rows marked in leaveOut (by row number; rows past
-// its end are kept).
-void rewriteApps(Query& query, const ui::Grid& grid, const std::vector<bool>& leaveOut = {});
+// "DELETE FROM apps", then one INSERT per row, in the order given. The id
+// cell must be a whole number (it is written as one).
+void rewriteApps(Query& query, const std::vector<AppCells>& rows);
 
 // The app's own two tables, values table first.
 void createAppTables(Query& query, int id);

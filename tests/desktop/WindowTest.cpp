@@ -35,7 +35,7 @@ struct WindowTest : ::testing::Test {
     QString folder = dir.path() + "/";
     desktop::QtPlatform platform{folder.toStdString()};
     app::TForm1 form1{platform};
-    app::Controls& c = form1.c;
+    ui::Controls& c = form1.c;
     desktop::Window window{form1.form, folder};
 
     void SetUp() override {

@@ -56,9 +56,9 @@ private:
 
 void fillEditor(app::TForm1& f, int g) {
     f.c.EditADT102.setText(contentOf(g));
-    for (app::Criterion& c : f.c.criteria) {
+    for (ui::Criterion& c : f.c.criteria) {
         if (c.questionEdit) c.questionEdit->setText(questionOf(g));
-        const int i = catalogue::indexOf(c.key);
+        const int i = ui::indexOf(c.key);
         c.weightBar->setValue(static_cast<float>(weightOf(g, i)));
         c.ratingBar->setValue(static_cast<float>(ratingOf(g, i)));
     }
@@ -165,7 +165,7 @@ Picture readBack(const std::string& database) {
         SQLite::Statement values(db, "SELECT gewichtung, bewertung FROM " + valuesTable(id));
         int key = 0;
         for (; values.executeStep(); ++key) {
-            const catalogue::Key k = catalogue::keyAt(key);
+            const ui::Key k = ui::keyAt(key);
             // Free criteria follow their question, which every generation fills.
             EXPECT_EQ(values.getColumn(0).getString(), std::to_string(weightOf(g, key))) << id << " " << k.category;
             EXPECT_EQ(values.getColumn(1).getString(), std::to_string(ratingOf(g, key))) << id << " " << k.slot;

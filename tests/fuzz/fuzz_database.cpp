@@ -590,8 +590,8 @@ private:
         Cells stored;  // (id, name) of table apps, sorted
     };
 
-    app::Controls& c() { return form_.c; }
-    const app::Controls& c() const { return form_.c; }
+    ui::Controls& c() { return form_.c; }
+    const ui::Controls& c() const { return form_.c; }
 
     void click(ui::Control& control) {
         ui::user::click(control);

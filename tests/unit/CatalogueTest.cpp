@@ -3,12 +3,13 @@
 #include <set>
 
 #include "Recorder.h"
-#include "app/main.h"
 #include "catalogue/Catalogue.h"
-#include "catalogue/Criteria.h"
 #include "catalogue/language1.h"
+#include "ui/Criteria.h"
+#include "ui/FormDesign.h"
 
 using namespace catalogue;
+using namespace ui;
 
 TEST(Criteria, RolesAndCodes) {
     int fixed = 0, free = 0, hidden = 0;
@@ -42,9 +43,10 @@ TEST(Criteria, RolesAndCodes) {
 
 TEST(QuestionAlignment, CountsUtf16UnitsWith120AsTheLastCentredLength) {
     scenario::Recorder platform("/tmp/");
-    app::TForm1 form(platform);
-    form.create();
-    ui::Label& label = *form.c.criterion({2, 1}).question;
+    ui::Form form(platform, ui::kDesignClientWidth, ui::kDesignClientHeight);
+    ui::buildDesign(form);
+    ui::Controls controls(form);
+    ui::Label& label = *controls.criterion({2, 1}).question;
     struct Case {
         std::string text;
         ui::VertAlign align;
@@ -61,12 +63,12 @@ TEST(QuestionAlignment, CountsUtf16UnitsWith120AsTheLastCentredLength) {
     };
     for (const Case& c : cases) {
         label.setText(c.text);
-        alignQuestions(form);
+        alignQuestions(controls);
         EXPECT_EQ(label.vertAlign(), c.align) << c.text.size() << " bytes";
     }
     // The slot-9 labels are outside the rule.
-    ui::Label& slot9 = *form.c.criterion({4, 9}).question;
+    ui::Label& slot9 = *controls.criterion({4, 9}).question;
     slot9.setText("kurz");
-    alignQuestions(form);
+    alignQuestions(controls);
     EXPECT_EQ(slot9.vertAlign(), ui::VertAlign::Top);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-using catalogue::Key;
+using ui::Key;
 
 struct Editor : ::testing::Test {
     scenario::Recorder platform{"/nonexistent/"};
@@ -17,9 +17,9 @@ struct Editor : ::testing::Test {
 
     void SetUp() override {
         form.create();
-        evaluation::eingabenleeren(form);
+        evaluation::eingabenleeren(form.c);
     }
-    app::Criterion& at(int t, int k) { return form.c.criterion({t, k}); }
+    ui::Criterion& at(int t, int k) { return form.c.criterion({t, k}); }
     void weight(int t, int k, float v) { ui::user::slide(*at(t, k).weightBar, v); }
     void rating(int t, int k, float v) { ui::user::slide(*at(t, k).ratingBar, v); }
     std::string value() { return form.c.LabADT1Erg.text(); }
@@ -38,7 +38,7 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
 }
 
 TEST_F(Editor, ResetLeavesEveryValueAtZero) {
-    for (app::Criterion& c : form.c.criteria) {
+    for (ui::Criterion& c : form.c.criteria) {
         EXPECT_EQ(c.weightBar->value(), 0);
         EXPECT_EQ(c.ratingBar->value(), 0);
         EXPECT_EQ(c.weightLabel->text(), "0");
@@ -97,7 +97,7 @@ TEST_F(Editor, AFreeCriterionWithoutQuestionStaysAtZero) {
 }
 
 TEST_F(Editor, LeavingAFreeQuestionAppliesTheRule) {
-    app::Criterion& c = at(3, 9);
+    ui::Criterion& c = at(3, 9);
     ui::user::type(*c.questionEdit, "Frage");
     ui::user::leave(*c.questionEdit);
     EXPECT_EQ(c.weightBar->value(), 1);
@@ -118,7 +118,7 @@ TEST_F(Editor, LeavingAFreeQuestionAppliesTheRule) {
 }
 
 TEST_F(Editor, Category10QuestionsAreCheckedOnlyWhenABarMoves) {
-    app::Criterion& c = at(10, 9);
+    ui::Criterion& c = at(10, 9);
     ui::user::type(*c.questionEdit, "Frage");
     ui::user::leave(*c.questionEdit);
     EXPECT_EQ(c.weightBar->value(), 0);
@@ -128,7 +128,7 @@ TEST_F(Editor, Category10QuestionsAreCheckedOnlyWhenABarMoves) {
 }
 
 TEST_F(Editor, ASpaceIsAQuestionAndAWeightBelowOneShownAsZeroCountsAsWeighted) {
-    app::Criterion& c = at(5, 10);
+    ui::Criterion& c = at(5, 10);
     c.questionEdit->setText(" ");
     weight(5, 10, 0.3f);
     EXPECT_FLOAT_EQ(c.weightBar->value(), 0.3f);
@@ -138,7 +138,7 @@ TEST_F(Editor, ASpaceIsAQuestionAndAWeightBelowOneShownAsZeroCountsAsWeighted) {
 TEST_F(Editor, CheckupOutsideTheCodesDoesNothing) {
     weight(2, 1, 90);
     rating(2, 1, 10);
-    for (std::uint8_t code : {0, 19, 110, 255}) evaluation::checkup(form, code);
+    for (std::uint8_t code : {0, 19, 110, 255}) evaluation::checkup(form.c, form.nosecondcheck, code);
     EXPECT_EQ(at(2, 1).question->fontColor(), ui::kRed);
     EXPECT_EQ(at(2, 1).weightBar->value(), 90);
 }
@@ -215,7 +215,7 @@ TEST_F(Editor, ResetFromADirtyEditor) {
     ui::user::click(form.c.CkBoxADT103);
     form.c.CoBoxADT101.setItemIndex(2);
     form.c.CoBoxADT102.setItemIndex(3);
-    for (app::Criterion& c : form.c.criteria) {
+    for (ui::Criterion& c : form.c.criteria) {
         if (c.questionEdit) c.questionEdit->setText("Frage");
         c.weightBar->setValue(90);
         c.ratingBar->setValue(10);
@@ -223,15 +223,15 @@ TEST_F(Editor, ResetFromADirtyEditor) {
     ASSERT_EQ(at(2, 1).question->fontColor(), ui::kRed);
     ASSERT_EQ(at(2, 10).questionEdit->fontColor(), ui::kRed);
     int events = 0;
-    for (app::Criterion& c : form.c.criteria) {
+    for (ui::Criterion& c : form.c.criteria) {
         const auto count = [&events] { ++events; };
         c.weightBar->onChange = [&, count, crit = &c] { count(); form.TBarChange(*crit, true); };
     }
 
-    evaluation::eingabenleeren(form);
+    evaluation::eingabenleeren(form.c);
 
     EXPECT_EQ(events, 90);  // every weight went to 0 once, none was raised again
-    for (app::Criterion& c : form.c.criteria) {
+    for (ui::Criterion& c : form.c.criteria) {
         EXPECT_EQ(c.weightBar->value(), 0) << c.code;
         EXPECT_EQ(c.ratingBar->value(), 0) << c.code;
         EXPECT_EQ(c.weightLabel->text(), "0");
@@ -259,8 +259,8 @@ TEST_F(Editor, TheFirstResetClearsThePlaceholderLabels) {
     app::TForm1 fresh{otherPlatform};
     fresh.create();
     ASSERT_EQ(fresh.c.criterion({2, 1}).weightLabel->text(), "100");
-    evaluation::eingabenleeren(fresh);
-    for (app::Criterion& c : fresh.c.criteria) {
+    evaluation::eingabenleeren(fresh.c);
+    for (ui::Criterion& c : fresh.c.criteria) {
         EXPECT_EQ(c.weightLabel->text(), "0");
         EXPECT_EQ(c.ratingLabel->text(), "0");
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Runner.h"
+#include "Words.h"
 
 using scenario::runScenario;
 using scenario::splitWords;

@@ -3,10 +3,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "ListGrid.h"
 #include "TempFolder.h"
 #include "storage/Statements.h"
-#include "ui/Form.h"
 #include "ui/Text.h"
 
 using namespace storage;
@@ -30,12 +28,15 @@ struct Db : ::testing::Test {
 };
 
 // An app row with the cells the rewrite stores besides its name and id.
-void addApp(ListGrid& list, const std::string& id, const std::string& name, const std::string& content) {
-    const int row = list.add(name, id);
-    list.grid.setCell(col::kContent, row, content);
-    for (int c = col::kFirstPlatform; c <= col::kSchool; ++c) list.grid.setCell(c, row, "N");
-    list.grid.setCell(col::kClassFrom, row, "0");
-    list.grid.setCell(col::kClassTo, row, "3");
+AppCells appRow(const std::string& id, const std::string& name, const std::string& content) {
+    AppCells row;
+    row[col::kId] = id;
+    row[col::kName] = name;
+    row[col::kContent] = content;
+    for (int c = col::kFirstPlatform; c <= col::kSchool; ++c) row[c] = "N";
+    row[col::kClassFrom] = "0";
+    row[col::kClassTo] = "3";
+    return row;
 }
 
 const std::string kAwkward[] = {
@@ -56,20 +57,13 @@ TEST_F(Db, FirstConnectionCreatesTheAppsTable) {
     EXPECT_EQ(scalar("SELECT type FROM pragma_table_info('apps') WHERE name = 'klbis'"), "TEXT");
 }
 
-TEST_F(Db, AppsRewriteKeepsEveryTextAndLeavesOutTheRowsAskedFor) {
-    ListGrid list;
+TEST_F(Db, AppsRewriteKeepsEveryText) {
+    std::vector<AppCells> rows;
     for (std::size_t i = 0; i < std::size(kAwkward); ++i)
-        addApp(list, std::to_string(i + 1), kAwkward[i], kAwkward[std::size(kAwkward) - 1 - i]);
-    addApp(list, "999", "left out", "x");
-    std::vector<bool> leaveOut(list.grid.rowCount(), false);
-    leaveOut[list.grid.rowCount() - 1] = true;
-    {
-        Query query(connection);
-        rewriteApps(query, list.grid, leaveOut);
-    }
+        rows.push_back(appRow(std::to_string(i + 1), kAwkward[i], kAwkward[std::size(kAwkward) - 1 - i]));
+    connection.run([&](Query& query) { rewriteApps(query, rows); });
     std::vector<AppCells> read;
-    Query query(connection);
-    readApps(query, [&](AppCells& cells) { read.push_back(cells); });
+    connection.run([&](Query& query) { readApps(query, [&](AppCells& cells) { read.push_back(cells); }); });
     ASSERT_EQ(read.size(), std::size(kAwkward));
     for (std::size_t i = 0; i < read.size(); ++i) {
         EXPECT_EQ(read[i][col::kId], std::to_string(i + 1));
@@ -83,18 +77,10 @@ TEST_F(Db, AppsRewriteKeepsEveryTextAndLeavesOutTheRowsAskedFor) {
 }
 
 TEST_F(Db, AnIdThatIsNoNumberFailsTheRewriteAndTheTransactionUndoesIt) {
-    ListGrid list;
-    addApp(list, "1", "kept", "x");
-    {
-        Query query(connection);
-        rewriteApps(query, list.grid);
-    }
-    addApp(list, "1); DROP TABLE apps; --", "bad", "y");
-    {
-        Transaction transaction(connection);
-        Query query(connection);
-        EXPECT_THROW(rewriteApps(query, list.grid), ui::ConvertError);
-    }
+    std::vector<AppCells> rows = {appRow("1", "kept", "x")};
+    connection.run([&](Query& query) { rewriteApps(query, rows); });
+    rows.push_back(appRow("1); DROP TABLE apps; --", "bad", "y"));
+    EXPECT_THROW(connection.runInTransaction([&](Query& query) { rewriteApps(query, rows); }), ui::ConvertError);
     EXPECT_EQ(scalar("SELECT group_concat(name) FROM apps"), "kept");
 }
 
@@ -103,7 +89,7 @@ TEST_F(Db, PerAppTablesRoundTrip) {
     Values values;
     for (std::size_t i = 0; i < questions.size(); ++i) questions[i] = kAwkward[i % std::size(kAwkward)];
     for (std::size_t i = 0; i < values.size(); ++i) values[i] = {std::to_string(i), std::to_string(100 - i)};
-    Query query(connection);
+    Query query(connection.db());
     createAppTables(query, 7);
     writeAppTables(query, 7, questions, values);
     writeAppTables(query, 7, questions, values);  // emptied before each refill
@@ -130,7 +116,7 @@ TEST_F(Db, PerAppTablesRoundTrip) {
 TEST_F(Db, ShortPerAppTablesReadTheMissingRowsAsEmpty) {
     connection.db().exec("CREATE TABLE fragen005 (frage TEXT); INSERT INTO fragen005 VALUES ('eins'), ('zwei');"
                          "CREATE TABLE werte005 (gewichtung TEXT, bewertung TEXT); INSERT INTO werte005 VALUES ('50', '80')");
-    Query query(connection);
+    Query query(connection.db());
     Questions questions;
     Values values;
     readQuestions(query, 5, questions);
@@ -146,35 +132,30 @@ TEST_F(Db, ShortPerAppTablesReadTheMissingRowsAsEmpty) {
 }
 
 TEST_F(Db, AMissingPerAppTableIsAnError) {
-    Query query(connection);
+    Query query(connection.db());
     Questions questions;
     Values values;
     EXPECT_THROW(readQuestions(query, 9, questions), SQLite::Exception);
     EXPECT_THROW(readValues(query, 9, values), SQLite::Exception);
 }
 
-TEST_F(Db, ATransactionWithoutCommitLeavesNothing) {
-    {
-        Transaction transaction(connection);
-        Query query(connection);
+TEST_F(Db, AFailingStatementUndoesTheWholeTransaction) {
+    EXPECT_THROW(connection.runInTransaction([](Query& query) {
         createAppTables(query, 3);
-    }
+        query.exec("INSERT INTO no_such_table VALUES (1)");
+    }),
+                 SQLite::Exception);
     EXPECT_EQ(scalar("SELECT count(*) FROM sqlite_master WHERE name LIKE '%003'"), "0");
-    {
-        Transaction transaction(connection);
-        Query query(connection);
-        createAppTables(query, 3);
-        transaction.commit();
-    }
+    EXPECT_TRUE(connection.runInTransaction([](Query& query) { createAppTables(query, 3); }));
     EXPECT_EQ(scalar("SELECT count(*) FROM sqlite_master WHERE name LIKE '%003'"), "2");
 }
 
 TEST_F(Db, AClosedConnectionRunsNothing) {
     connection.setConnected(false);
-    Query query(connection);
-    EXPECT_FALSE(query.active());
-    Transaction transaction(connection);  // nothing to begin
-    transaction.commit();
+    bool ran = false;
+    EXPECT_FALSE(connection.run([&](Query&) { ran = true; }));
+    EXPECT_FALSE(connection.runInTransaction([&](Query&) { ran = true; }));
+    EXPECT_FALSE(ran);
 }
 
 }  // namespace

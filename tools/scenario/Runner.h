@@ -13,11 +13,6 @@ struct Result {
     std::string message;    // what was expected, what was found
 };
 
-// Splits one line into words: blanks separate them, a word in double quotes
-// may hold blanks and the escapes \" \\ \n \r \t. Throws std::runtime_error
-// on an unterminated quote.
-std::vector<std::string> splitWords(const std::string& line);
-
 // Runs the steps in text (the contents of a scenario file).
 Result runScenario(const std::string& text);
 

@@ -1,15 +1,16 @@
 #include <array>
 #include <string>
 
-#include "app/main.h"
+#include "editing/AppOperations.h"
 #include "evaluation/routinen.h"
 #include "storage/AppRecord.h"
-#include "storage/Editing.h"
 #include "ui/Dialogs.h"
 #include "ui/Text.h"
 
-namespace storage {
+namespace editing {
 namespace {
+
+using namespace storage;
 
 // The lowest id from 1 to 499 that no list row carries, or 0 when the list
 // is full. Ids outside that range (only a database changed by other means
@@ -27,15 +28,15 @@ int lowestFreeId(const ui::Grid& grid) {
 
 }  // namespace
 
-void ButMainNEUClick(app::TForm1& f) {
-    app::Controls& c = f.c;
+void newApp(const Editor& e) {
+    ui::Controls& c = e.c;
     const int id = lowestFreeId(c.TGridMain);
     if (id == 0) {
-        f.platform.showMessage(f.fehlermaxanz);
+        e.platform().showMessage(e.texts.fehlermaxanz);
         return;
     }
-    evaluation::eingabenleeren(f);
-    evaluation::berechnung(f);
+    evaluation::eingabenleeren(c);
+    evaluation::berechnung(c);
     // Negative until the app is saved for the first time.
     c.LabADT1ID.setText(std::to_string(-id));
     c.LabADT1AktRow.setText("0");
@@ -46,13 +47,13 @@ void ButMainNEUClick(app::TForm1& f) {
     c.EditADT101.setFocus();
 }
 
-void ButADZurueckClick(app::TForm1& f) {
-    const int answer = ui::myMessageDialog(f.platform, f.eingabeverwerfen, ui::DialogType::Confirmation,
+void leaveEditor(const Editor& e) {
+    const int answer = ui::myMessageDialog(e.platform(), e.texts.eingabeverwerfen, ui::DialogType::Confirmation,
                                            {ui::DialogButton::Yes, ui::DialogButton::No}, ui::DialogButton::Yes);
     if (answer != ui::modal::kYes) return;
-    f.c.PanMain.setVisible(true);
-    f.c.PanAppDet.setVisible(false);
-    f.c.LabADT1AktRow.setText("0");
+    e.c.PanMain.setVisible(true);
+    e.c.PanAppDet.setVisible(false);
+    e.c.LabADT1AktRow.setText("0");
 }
 
-}  // namespace storage
+}  // namespace editing

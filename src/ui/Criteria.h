@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-namespace catalogue {
+namespace ui {
 
 inline constexpr int kFirstCategory = 2;
 inline constexpr int kLastCategory = 10;
@@ -67,4 +67,4 @@ std::string ratingPercentName(Key key);
 // The question edits in storage order: (2, 9), (2, 10), (3, 9), ... (10, 10).
 constexpr Key questionEditKey(int index) { return {kFirstCategory + index / 2, 9 + index % 2}; }
 
-}  // namespace catalogue
+}  // namespace ui

@@ -2,56 +2,56 @@
 #include <string>
 #include <vector>
 
-#include "app/main.h"
+#include "editing/AppOperations.h"
+#include "editing/ListRows.h"
 #include "evaluation/routinen.h"
 #include "list/AppList.h"
-#include "storage/Editing.h"
 #include "storage/Statements.h"
 #include "ui/Dialogs.h"
 #include "ui/Text.h"
 
-namespace storage {
+namespace editing {
 namespace {
 
-void tell(app::TForm1& f, const std::string& message) {
-    ui::myMessageDialog(f.platform, message, ui::DialogType::Confirmation, {ui::DialogButton::OK},
+using namespace storage;
+
+void tell(const Editor& e, const std::string& message) {
+    ui::myMessageDialog(e.platform(), message, ui::DialogType::Confirmation, {ui::DialogButton::OK},
                         ui::DialogButton::OK);
 }
 
 // Name and content must be given, and no other app may carry the name.
-bool generalDataAccepted(app::TForm1& f) {
-    app::Controls& c = f.c;
+bool generalDataAccepted(const Editor& e) {
+    ui::Controls& c = e.c;
     const std::string& name = c.EditADT101.text();
     if (name.empty()) {
-        tell(f, f.fehlereingabe2);
+        tell(e, e.texts.fehlereingabe2);
         return false;
     }
     if (c.EditADT102.text().empty()) {
-        tell(f, f.fehlereingabe3);
+        tell(e, e.texts.fehlereingabe3);
         return false;
     }
     bool accepted = true;
     for (int row = 1; row < c.TGridMain.rowCount(); ++row) {
         if (c.TGridMain.cell(col::kName, row) != name) continue;
         if (ui::strToInt(c.TGridMain.cell(col::kId, row)) == ui::strToInt(c.LabADT1ID.text())) continue;
-        tell(f, f.fehlereingabe1);
+        tell(e, e.texts.fehlereingabe1);
         accepted = false;
     }
     return accepted;
 }
 
 // Writes the editor's general data into a row of the list.
-void writeRow(app::TForm1& f, int row) {
-    app::Controls& c = f.c;
+void writeRow(ui::Controls& c, int row) {
     ui::Grid& grid = c.TGridMain;
-    const ui::RadioButton* yes[] = {&c.RButADT111, &c.RButADT121, &c.RButADT131, &c.RButADT141, &c.RButADT151};
-    const ui::Edit* links[] = {&c.EditADT104, &c.EditADT105, &c.EditADT106, &c.EditADT107, &c.EditADT108};
     grid.setCell(col::kName, row, c.EditADT101.text());
     grid.setCell(col::kContent, row, c.EditADT102.text());
     grid.setCell(col::kGoals, row, c.EditADT103.text());
     grid.setCell(col::kValue, row, c.LabADT1Erg.text());
-    for (int p = 0; p < 5; ++p) grid.setCell(col::kFirstLink + p, row, links[p]->text());
-    for (int p = 0; p < 5; ++p) grid.setCell(col::kFirstPlatform + p, row, flag(yes[p]->isChecked()));
+    for (int p = 0; p < ui::kPlatformCount; ++p) grid.setCell(col::kFirstLink + p, row, c.platformLink[p]->text());
+    for (int p = 0; p < ui::kPlatformCount; ++p)
+        grid.setCell(col::kFirstPlatform + p, row, flag(c.platformYes[p]->isChecked()));
     grid.setCell(col::kUniversity, row, flag(c.CkBoxADT101.isChecked()));
     grid.setCell(col::kKindergarten, row, flag(c.CkBoxADT102.isChecked()));
     grid.setCell(col::kSchool, row, flag(c.CkBoxADT103.isChecked()));
@@ -64,17 +64,15 @@ void writeRow(app::TForm1& f, int row) {
 }
 
 // The free questions and the texts of the value labels, as they are stored.
-Questions editorQuestions(app::TForm1& f) {
+Questions editorQuestions(ui::Controls& c) {
     Questions questions;
-    for (int i = 0; i < catalogue::kQuestionEditCount; ++i)
-        questions[i] = f.c.criterion(catalogue::questionEditKey(i)).questionEdit->text();
+    for (int i = 0; i < ui::kQuestionEditCount; ++i) questions[i] = c.criterion(ui::questionEditKey(i)).questionEdit->text();
     return questions;
 }
 
-Values editorValues(app::TForm1& f) {
+Values editorValues(ui::Controls& c) {
     Values values;
-    for (int i = 0; i < catalogue::kKeyCount; ++i)
-        values[i] = {f.c.criteria[i].weightLabel->text(), f.c.criteria[i].ratingLabel->text()};
+    for (int i = 0; i < ui::kKeyCount; ++i) values[i] = {c.criteria[i].weightLabel->text(), c.criteria[i].ratingLabel->text()};
     return values;
 }
 
@@ -102,12 +100,12 @@ private:
 
 }  // namespace
 
-void ButADspeichernClick(app::TForm1& f) {
-    app::Controls& c = f.c;
+void saveApp(const Editor& e) {
+    ui::Controls& c = e.c;
     ui::Grid& grid = c.TGridMain;
-    evaluation::berechnung(f);
-    if (!generalDataAccepted(f)) return;
-    const int answer = ui::myMessageDialog(f.platform, f.eingabespeichern, ui::DialogType::Confirmation,
+    evaluation::berechnung(c);
+    if (!generalDataAccepted(e)) return;
+    const int answer = ui::myMessageDialog(e.platform(), e.texts.eingabespeichern, ui::DialogType::Confirmation,
                                            {ui::DialogButton::Yes, ui::DialogButton::No, ui::DialogButton::Cancel},
                                            ui::DialogButton::Yes);
     if (answer != ui::modal::kYes) return;
@@ -119,25 +117,19 @@ void ButADspeichernClick(app::TForm1& f) {
 
     RowRestore restore(grid);
     try {
-        Transaction transaction(f.FDConnection1);
         if (isNew) {
             row = grid.rowCount();
             grid.setRowCount(row + 1);
             grid.setCell(col::kId, row, std::to_string(id));
-            Query create(f.FDConnection1);
-            if (create.active()) createAppTables(create, id);
         } else {
             restore.remember(row);
         }
-        writeRow(f, row);
-        {
-            Query write(f.FDConnection1);
-            if (write.active()) {
-                rewriteApps(write, grid);
-                writeAppTables(write, id, editorQuestions(f), editorValues(f));
-            }
-        }
-        transaction.commit();
+        writeRow(c, row);
+        e.FDConnection1.runInTransaction([&](Query& query) {
+            if (isNew) createAppTables(query, id);
+            rewriteApps(query, listRows(grid));
+            writeAppTables(query, id, editorQuestions(c), editorValues(c));
+        });
     } catch (...) {
         restore.restore();
         throw;
@@ -149,4 +141,4 @@ void ButADspeichernClick(app::TForm1& f) {
     c.LabADT1AktRow.setText("0");
 }
 
-}  // namespace storage
+}  // namespace editing

@@ -1,15 +1,13 @@
-#include "app/FormDesign.h"
+#include "ui/FormDesign.h"
 
 #include <string>
 #include <vector>
 
-#include "catalogue/Criteria.h"
+#include "ui/Criteria.h"
 
-namespace app {
+namespace ui {
 namespace {
 
-using namespace ui;
-using catalogue::Key;
 
 template <class T>
 T& place(Form& form, const std::string& name, Control* parent, double x, double y, double w, double h) {
@@ -133,29 +131,29 @@ void buildGeneralPage(Form& form, TabPage& page) {
 // One criterion row: question above, weight and rating below.
 void buildCriterionRow(Form& form, Control& box, Key key) {
     const double rowY = 48 + 64 * (key.slot - 1);
-    auto& row = place<Panel>(form, catalogue::panelName(key), &box, 8, rowY, 794, 60);
-    if (catalogue::hasQuestionLabel(key)) {
-        auto& question = place<Label>(form, catalogue::questionLabelName(key), &row, 4, 0, 784, 35);
+    auto& row = place<Panel>(form, panelName(key), &box, 8, rowY, 794, 60);
+    if (hasQuestionLabel(key)) {
+        auto& question = place<Label>(form, questionLabelName(key), &row, 4, 0, 784, 35);
         question.setVertAlign(VertAlign::Top);
         question.setWordWrap(true);
     }
-    if (catalogue::hasQuestionEdit(key)) {
-        if (catalogue::hasQuestionLabel(key)) {
-            place<Edit>(form, catalogue::questionEditName(key), &row, 4, 4, 17, 25).setVisible(false);
+    if (hasQuestionEdit(key)) {
+        if (hasQuestionLabel(key)) {
+            place<Edit>(form, questionEditName(key), &row, 4, 4, 17, 25).setVisible(false);
         } else {
-            place<Edit>(form, catalogue::questionEditName(key), &row, 4, 4, 777, 25);
+            place<Edit>(form, questionEditName(key), &row, 4, 4, 777, 25);
         }
     }
-    place<Label>(form, catalogue::weightCaptionName(key), &row, 4, 36, 76, 22);
-    auto& weight = placeText<Label>(form, catalogue::weightLabelName(key), &row, 80, 36, 25, 22, "100");
+    place<Label>(form, weightCaptionName(key), &row, 4, 36, 76, 22);
+    auto& weight = placeText<Label>(form, weightLabelName(key), &row, 80, 36, 25, 22, "100");
     weight.setHorzAlign(HorzAlign::Trailing);
-    place<Label>(form, catalogue::weightPercentName(key), &row, 107, 36, 14, 22);
-    place<TrackBar>(form, catalogue::weightBarName(key), &row, 124, 36, 273, 22);
-    place<Label>(form, catalogue::ratingCaptionName(key), &row, 403, 36, 72, 22);
-    auto& rating = placeText<Label>(form, catalogue::ratingLabelName(key), &row, 477, 36, 25, 22, "100");
+    place<Label>(form, weightPercentName(key), &row, 107, 36, 14, 22);
+    place<TrackBar>(form, weightBarName(key), &row, 124, 36, 273, 22);
+    place<Label>(form, ratingCaptionName(key), &row, 403, 36, 72, 22);
+    auto& rating = placeText<Label>(form, ratingLabelName(key), &row, 477, 36, 25, 22, "100");
     rating.setHorzAlign(HorzAlign::Trailing);
-    place<Label>(form, catalogue::ratingPercentName(key), &row, 503, 36, 14, 22);
-    place<TrackBar>(form, catalogue::ratingBarName(key), &row, 519, 36, 273, 22);
+    place<Label>(form, ratingPercentName(key), &row, 503, 36, 14, 22);
+    place<TrackBar>(form, ratingBarName(key), &row, 519, 36, 273, 22);
 }
 
 void buildCategoryPage(Form& form, TabPage& page, int category) {
@@ -163,7 +161,7 @@ void buildCategoryPage(Form& form, TabPage& page, int category) {
     auto& box = place<GroupBox>(form, "GBoxADT" + t, &page, 6, 0, 1084, 741);
     auto& title = place<Panel>(form, "PanADT" + t + "00", &box, 8, 8, 794, 32);
     place<Label>(form, "LabADT" + t + "00", &title, 8, 0, 780, 32).setFontSize(16);
-    for (int slot = 1; slot <= catalogue::kSlotCount; ++slot) buildCriterionRow(form, box, {category, slot});
+    for (int slot = 1; slot <= kSlotCount; ++slot) buildCriterionRow(form, box, {category, slot});
 }
 
 void buildEditor(Form& form) {
@@ -177,8 +175,7 @@ void buildEditor(Form& form) {
     auto& tabs = place<TabControl>(form, "TConAD", &pan, 176, 16, 1096, 781);
     tabs.setTabSize(75, 49);
     for (int t = 1; t <= 10; ++t) {
-        const std::string n = t < 10 ? "0" + std::to_string(t) : std::to_string(t);
-        auto& page = place<TabPage>(form, "TabItem" + n, &tabs, 0, 49, 1096, 732);
+        auto& page = place<TabPage>(form, "TabItem" + slotDigits(t), &tabs, 0, 49, 1096, 732);
         if (t == 1)
             buildGeneralPage(form, page);
         else
@@ -195,4 +192,4 @@ void buildDesign(Form& form) {
     buildEditor(form);
 }
 
-}  // namespace app
+}  // namespace ui

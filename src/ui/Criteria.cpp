@@ -1,6 +1,6 @@
-#include "catalogue/Criteria.h"
+#include "ui/Criteria.h"
 
-namespace catalogue {
+namespace ui {
 
 SlotRole roleOf(Key key) {
     if (key.slot >= 9) return hasQuestionLabel(key) ? SlotRole::Fixed : SlotRole::Free;
@@ -32,4 +32,4 @@ std::string ratingCaptionName(Key key) { return named("LabADT", key, "TB", key.s
 std::string weightPercentName(Key key) { return named("LabADT", key, "TP", 2 * key.slot - 1); }
 std::string ratingPercentName(Key key) { return named("LabADT", key, "TP", 2 * key.slot); }
 
-}  // namespace catalogue
+}  // namespace ui

@@ -4,13 +4,13 @@
 
 #include <array>
 
-#include "catalogue/Criteria.h"
+#include "ui/Criteria.h"
 #include "ui/Form.h"
 
-namespace app {
+namespace ui {
 
 // The named controls outside the criterion rows.
-#define APP_NAMED_CONTROLS(X)                                                                    \
+#define UI_NAMED_CONTROLS(X)                                                                    \
     X(Panel, PanStart)                                                                           \
     X(Image, ImageStart)                                                                         \
     X(ComboBox, CoBoxStartLanguage)                                                              \
@@ -81,39 +81,51 @@ namespace app {
 
 // The controls of one criterion row.
 struct Criterion {
-    catalogue::Key key{};
+    Key key{};
     int code = 0;
-    catalogue::SlotRole role = catalogue::SlotRole::Fixed;
-    ui::Panel* row = nullptr;
-    ui::Label* question = nullptr;         // fixed criteria and hidden slots
-    ui::Edit* questionEdit = nullptr;      // slots 9 and 10
-    ui::ColoredTextControl* warningTarget = nullptr;  // question label, or the edit of a free criterion
-    ui::TrackBar* weightBar = nullptr;
-    ui::TrackBar* ratingBar = nullptr;
-    ui::Label* weightLabel = nullptr;
-    ui::Label* ratingLabel = nullptr;
-    ui::Label* weightCaption = nullptr;
-    ui::Label* ratingCaption = nullptr;
-    ui::Label* weightPercent = nullptr;
-    ui::Label* ratingPercent = nullptr;
+    SlotRole role = SlotRole::Fixed;
+    Panel* row = nullptr;
+    Label* question = nullptr;         // fixed criteria and hidden slots
+    Edit* questionEdit = nullptr;      // slots 9 and 10
+    ColoredTextControl* warningTarget = nullptr;  // question label, or the edit of a free criterion
+    TrackBar* weightBar = nullptr;
+    TrackBar* ratingBar = nullptr;
+    Label* weightLabel = nullptr;
+    Label* ratingLabel = nullptr;
+    Label* weightCaption = nullptr;
+    Label* ratingCaption = nullptr;
+    Label* weightPercent = nullptr;
+    Label* ratingPercent = nullptr;
 };
 
-struct Controls {
-    explicit Controls(ui::Form& form);
+// The platforms of an app, in the order of their rows on the first editor
+// page and of their columns in the list: Android, iOS, online, Windows, Linux.
+inline constexpr int kPlatformCount = 5;
 
-#define APP_DECLARE_CONTROL(kind, name) ui::kind& name;
-    APP_NAMED_CONTROLS(APP_DECLARE_CONTROL)
-#undef APP_DECLARE_CONTROL
+struct Controls {
+    explicit Controls(Form& form);
+
+    // The form itself: its caption, client size and platform services.
+    Form& form;
+
+#define UI_DECLARE_CONTROL(kind, name) kind& name;
+    UI_NAMED_CONTROLS(UI_DECLARE_CONTROL)
+#undef UI_DECLARE_CONTROL
 
     // Tab pages 1 to 10 with their group boxes GBoxADT1 to GBoxADT10, and the
     // title labels of pages 2 to 10, by number.
-    std::array<ui::TabPage*, 11> tabItem{};
-    std::array<ui::GroupBox*, 11> pageBox{};
-    std::array<ui::Label*, 11> categoryTitle{};
-    // The 90 criteria in storage order (catalogue::indexOf).
-    std::array<Criterion, catalogue::kKeyCount> criteria;
+    std::array<TabPage*, 11> tabItem{};
+    std::array<GroupBox*, 11> pageBox{};
+    std::array<Label*, 11> categoryTitle{};
+    // The five platform rows: the yes and no buttons (RButADT1{p}1 and
+    // RButADT1{p}2) and the download link (EditADT104 to EditADT108).
+    std::array<RadioButton*, kPlatformCount> platformYes{};
+    std::array<RadioButton*, kPlatformCount> platformNo{};
+    std::array<Edit*, kPlatformCount> platformLink{};
+    // The 90 criteria in storage order (indexOf).
+    std::array<Criterion, kKeyCount> criteria;
 
-    Criterion& criterion(catalogue::Key key) { return criteria[catalogue::indexOf(key)]; }
+    Criterion& criterion(Key key) { return criteria[indexOf(key)]; }
 };
 
-}  // namespace app
+}  // namespace ui

@@ -4,7 +4,7 @@
 
 #include "ui/Form.h"
 
-namespace app {
+namespace ui {
 
 // Design client size of the form.
 inline constexpr double kDesignClientWidth = 1296;
@@ -15,6 +15,6 @@ inline constexpr int kGridColumns = 22;
 inline constexpr int kGridDesignRows = 50;
 
 // Adds every control of the design to an empty form. Raises no event.
-void buildDesign(ui::Form& form);
+void buildDesign(Form& form);
 
-}  // namespace app
+}  // namespace ui

@@ -2,19 +2,21 @@
 #include <string>
 #include <vector>
 
-#include "app/main.h"
+#include "editing/AppOperations.h"
+#include "editing/ListRows.h"
 #include "list/AppList.h"
-#include "storage/Editing.h"
 #include "storage/Statements.h"
 #include "ui/Dialogs.h"
 #include "ui/Text.h"
 
-namespace storage {
+namespace editing {
 
-void ButADloeschenClick(app::TForm1& f) {
-    app::Controls& c = f.c;
-    ui::Grid& grid = c.TGridMain;
-    const int answer = ui::myMessageDialog(f.platform, f.apploeschen, ui::DialogType::Confirmation,
+using namespace storage;
+
+void deleteApp(const Editor& e) {
+    ui::Controls& c = e.c;
+    const ui::Grid& grid = c.TGridMain;
+    const int answer = ui::myMessageDialog(e.platform(), e.texts.apploeschen, ui::DialogType::Confirmation,
                                            {ui::DialogButton::Yes, ui::DialogButton::No, ui::DialogButton::Cancel},
                                            ui::DialogButton::Yes);
     if (answer != ui::modal::kYes) return;
@@ -27,20 +29,15 @@ void ButADloeschenClick(app::TForm1& f) {
     std::vector<bool> leaveOut(grid.rowCount(), false);
     for (int row = 1; row < grid.rowCount(); ++row) leaveOut[row] = ui::strToInt(grid.cell(col::kId, row)) == id;
 
-    Transaction transaction(f.FDConnection1);
-    {
-        Query query(f.FDConnection1);
-        if (query.active()) {
-            rewriteApps(query, grid, leaveOut);
-            dropAppTables(query, id);
-        }
-    }
-    transaction.commit();
+    e.FDConnection1.runInTransaction([&](Query& query) {
+        rewriteApps(query, listRows(grid, leaveOut));
+        dropAppTables(query, id);
+    });
 
-    list::appsneuladen(f);
+    list::appsneuladen(c, e.FDConnection1);
     c.PanMain.setVisible(true);
     c.PanAppDet.setVisible(false);
     c.LabADT1AktRow.setText("0");
 }
 
-}  // namespace storage
+}  // namespace editing

@@ -1,0 +1,133 @@
+// The checks: what was shown, opened and written.
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "Run.h"
+
+namespace scenario {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Buttons in one fixed order, so that sets compare equal whatever the order.
+std::vector<ui::DialogButton> canonical(std::vector<ui::DialogButton> buttons) {
+    std::sort(buttons.begin(), buttons.end());
+    buttons.erase(std::unique(buttons.begin(), buttons.end()), buttons.end());
+    return buttons;
+}
+
+void dialog(Run& run, const Words& w) {
+    auto& dialogs = run.recorder().dialogs;
+    if (dialogs.empty()) fail("expected dialog " + shown(w[2]) + ", found none");
+    const DialogRecord d = dialogs.front();
+    dialogs.pop_front();
+    if (d.text != w[2]) fail("expected dialog " + shown(w[2]) + ", found " + shown(d.text));
+    if (typeName(d.type) != w[3]) fail("expected dialog type " + w[3] + ", found " + typeName(d.type));
+    if (canonical(parseButtons(w[4])) != canonical(d.buttons))
+        fail("expected buttons " + w[4] + ", found " + buttonsText(d.buttons));
+    const auto wanted = parseButtons(w[5]);
+    if (wanted.size() != 1 || wanted[0] != d.defaultButton)
+        fail("expected default button " + w[5] + ", found " + buttonName(d.defaultButton));
+}
+
+// The oldest text not yet checked of a queue; fails when there is none.
+std::string oldest(std::deque<std::string>& queue, const std::string& what, const std::string& wanted) {
+    if (queue.empty()) fail("expected " + what + " " + wanted + ", found none");
+    std::string found = queue.front();
+    queue.pop_front();
+    return found;
+}
+
+Handler exactText(std::deque<std::string> Recorder::*queue, std::string what) {
+    return {3, [queue, what](Run& run, const Words& w) {
+                const std::string found = oldest(run.recorder().*queue, what, shown(w[2]));
+                if (found != w[2]) fail("expected " + what + " " + shown(w[2]) + ", found " + shown(found));
+            }};
+}
+
+void openedFile(Run& run, const Words& w) {
+    // The opened text is the path of NAME in the scenario's folder (which
+    // differs from run to run, so it cannot be written out).
+    const std::string wanted = run.path(w[2]).string();
+    auto& opened = run.recorder().opened;
+    if (opened.empty()) fail("expected the file " + w[2] + " opened, found nothing opened");
+    const std::string found = opened.front();
+    opened.pop_front();
+    if (found != wanted) fail("expected " + shown(wanted) + " opened, found " + shown(found));
+}
+
+void error(Run& run, const Words& w) {
+    auto& errors = run.recorder().errors;
+    if (errors.empty()) fail("expected an error report containing " + shown(w[2]) + ", found none");
+    const std::string found = errors.front();
+    errors.pop_front();
+    if (found.find(w[2]) == std::string::npos)
+        fail("expected an error report containing " + shown(w[2]) + ", found " + shown(found));
+}
+
+void nothingShown(Run& run, const Words&) {
+    const Recorder& r = run.recorder();
+    if (!r.dialogs.empty()) fail("expected nothing shown, found dialog " + shown(r.dialogs.front().text));
+    if (!r.messages.empty()) fail("expected nothing shown, found message " + shown(r.messages.front()));
+    if (!r.errors.empty()) fail("expected nothing shown, found error " + shown(r.errors.front()));
+    if (!r.opened.empty()) fail("expected nothing shown, found opened " + shown(r.opened.front()));
+}
+
+void file(Run& run, const Words& w) {
+    std::ifstream in(run.path(w[2]), std::ios::binary);
+    if (!in || fs::is_directory(run.path(w[2])))
+        fail("expected file " + w[2] + " holding " + shown(w[3]) + ", found no file");
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (content.str() != w[3])
+        fail("expected file " + w[2] + " holding " + shown(w[3]) + ", found " + shown(content.str()));
+}
+
+void noFile(Run& run, const Words& w) {
+    if (fs::exists(run.path(w[2]))) fail("expected no file " + w[2] + ", found one");
+}
+
+void sql(Run& run, const Words& w) {
+    const std::string& query = w[2];
+    std::string found;
+    try {
+        SQLite::Database db(run.path("appbewertung.db").string(), SQLite::OPEN_READONLY);
+        db.setBusyTimeout(2000);
+        SQLite::Statement statement(db, query);
+        bool firstRow = true;
+        while (statement.executeStep()) {
+            if (!firstRow) found += "\n";
+            firstRow = false;
+            for (int col = 0; col < statement.getColumnCount(); ++col) {
+                if (col > 0) found += "|";
+                const SQLite::Column column = statement.getColumn(col);
+                if (!column.isNull()) found += column.getString();
+            }
+        }
+    } catch (const std::exception& e) {
+        fail("the query " + shown(query) + " failed: " + e.what());
+    }
+    if (found != w[3]) fail("expected " + shown(w[3]) + " from " + shown(query) + ", found " + shown(found));
+}
+
+}  // namespace
+
+const HandlerTable& checks() {
+    static const HandlerTable table = {
+        {"dialog", {6, dialog}},
+        {"message", exactText(&Recorder::messages, "message")},
+        {"opened", exactText(&Recorder::opened, "opened")},
+        {"opened-file", {3, openedFile}},
+        {"error", {3, error}},
+        {"nothing-shown", {2, nothingShown}},
+        {"file", {4, file}},
+        {"nofile", {3, noFile}},
+        {"sql", {4, sql}},
+    };
+    return table;
+}
+
+}  // namespace scenario

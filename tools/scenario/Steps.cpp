@@ -1,0 +1,112 @@
+// The set-up steps and the user's actions.
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <fstream>
+
+#include "Run.h"
+#include "ui/UserActions.h"
+
+namespace scenario {
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeFile(Run& run, const Words& w) {
+    std::ofstream out(run.path(w[1]), std::ios::binary | std::ios::trunc);
+    out << w[2];
+    if (!out) fail("cannot write the file " + shown(w[1]));
+}
+
+void makeFolder(Run& run, const Words& w) {
+    std::error_code error;
+    fs::create_directories(run.path(w[1]), error);
+    if (error) fail("cannot create the folder " + shown(w[1]) + ": " + error.message());
+}
+
+void runSql(Run& run, const Words& w) {
+    try {
+        SQLite::Database db(run.path("appbewertung.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.setBusyTimeout(2000);
+        db.exec(w[1]);
+    } catch (const std::exception& e) {
+        fail("the statement " + shown(w[1]) + " failed: " + e.what());
+    }
+}
+
+void start(Run& run, const Words& w) {
+    if (w.size() != 1 && w.size() != 3) fail("start takes no arguments or a width and a height");
+    const double width = w.size() == 3 ? parseNumber(w[1]) : ui::kDesignClientWidth;
+    const double height = w.size() == 3 ? parseNumber(w[2]) : ui::kDesignClientHeight;
+    run.start(width, height);
+}
+
+void click(Run& run, const Words& w) {
+    ui::Control& c = run.control(w[1]);
+    switch (c.kind()) {
+        case ui::Kind::Button:
+        case ui::Kind::CheckBox:
+        case ui::Kind::RadioButton:
+        case ui::Kind::TabPage: ui::user::click(c); return;
+        default: fail(w[1] + " is a " + ui::kindName(c.kind()) + " and cannot be clicked");
+    }
+}
+
+void set(Run& run, const Words& w) {
+    ui::Control& c = run.control(w[1]);
+    const std::string& value = w[2];
+    switch (c.kind()) {
+        case ui::Kind::TrackBar:
+            ui::user::slide(static_cast<ui::TrackBar&>(c), static_cast<float>(parseNumber(value)));
+            return;
+        case ui::Kind::ComboBox: ui::user::pick(static_cast<ui::ComboBox&>(c), parseInt(value)); return;
+        case ui::Kind::CheckBox:
+        case ui::Kind::RadioButton: ui::user::check(c, parseBool(value)); return;
+        case ui::Kind::Edit: {
+            auto& edit = static_cast<ui::Edit&>(c);
+            edit.form().dispatch([&] { edit.setText(value); });
+            return;
+        }
+        default: fail(w[1] + " is a " + ui::kindName(c.kind()) + " and has no value to set");
+    }
+}
+
+void answer(Run& run, const Words& w) {
+    if (w.size() < 2) fail("answer needs at least one button");
+    for (std::size_t i = 1; i < w.size(); ++i) {
+        if (!isButtonName(w[i])) fail("unknown answer " + shown(w[i]));
+        const ui::DialogButton button = parseButton(w[i]);
+        // Closing a dialog without a button counts as Cancel.
+        run.recorder().queueAnswer(button == ui::DialogButton::Close ? ui::modal::kCancel : ui::resultOf(button));
+    }
+}
+
+}  // namespace
+
+const HandlerTable& steps() {
+    static const HandlerTable table = {
+        {"file", {3, writeFile}},
+        {"dir", {2, makeFolder}},
+        {"sql", {2, runSql}},
+        {"start", {0, start}},
+        {"click", {2, click}},
+        {"set", {3, set}},
+        {"type", {3, [](Run& run, const Words& w) { ui::user::type(run.controlOf<ui::Edit>(w[1]), w[2]); }}},
+        {"leave", {2, [](Run& run, const Words& w) { ui::user::leave(run.controlOf<ui::Edit>(w[1])); }}},
+        {"select",
+         {4,
+          [](Run& run, const Words& w) {
+              ui::user::selectCell(run.controlOf<ui::Grid>(w[1]), parseInt(w[2]), parseInt(w[3]));
+          }}},
+        {"dblclick", {2, [](Run& run, const Words& w) { ui::user::doubleClick(run.controlOf<ui::Grid>(w[1])); }}},
+        {"resize",
+         {3,
+          [](Run& run, const Words& w) {
+              ui::user::resize(run.program().form, parseNumber(w[1]), parseNumber(w[2]));
+          }}},
+        {"answer", {0, answer}},
+        {"close", {1, [](Run& run, const Words&) { ui::user::closeWindow(run.program().form); }}},
+    };
+    return table;
+}
+
+}  // namespace scenario
