@@ -11,7 +11,7 @@ PROGRAM_PACKAGES=(build-essential cmake g++ qt6-base-dev qt6-qpa-plugins libsqli
                   libsqlite3-dev fonts-dejavu-core)
 # Packages the tests add: unit tests, benchmarks, the real window under X and
 # the fuzz targets (clang with libFuzzer).
-TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev)
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev desktop-file-utils appstream)
 
 install_missing() {
     local missing=()
