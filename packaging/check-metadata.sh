@@ -1,9 +1,10 @@
 #!/bin/sh
 # Validates the desktop entry and the AppStream metainfo as distributions do,
-# and checks that they agree with each other and with the program's version.
-# Usage: check-metadata.sh DESKTOP_FILE METAINFO_FILE APP_ID VERSION
+# and checks that they agree with each other, and that they and the package's
+# changelog name the program's version.
+# Usage: check-metadata.sh DESKTOP_FILE METAINFO_FILE CHANGELOG APP_ID VERSION
 set -u
-desktop="$1" metainfo="$2" app_id="$3" version="$4"
+desktop="$1" metainfo="$2" changelog="$3" app_id="$4" version="$5"
 status=0
 fail() { echo "$*" >&2; status=1; }
 
@@ -30,6 +31,8 @@ grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "$metainfo:
 # The newest release (the first one listed) is the version being built.
 newest="$(sed -n 's/.*<release [^>]*version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)"
 [ "$newest" = "$version" ] || fail "$metainfo: newest release is '$newest', the program is $version"
+newest="$(sed -n '1s/^appbewertung (\([^)]*\)).*/\1/p' "$changelog")"
+[ "$newest" = "$version" ] || fail "$changelog: newest entry is '$newest', the program is $version"
 
-[ "$status" -eq 0 ] && echo "desktop entry and metainfo are valid"
+[ "$status" -eq 0 ] && echo "desktop entry and metainfo are valid and name version $version"
 exit "$status"
