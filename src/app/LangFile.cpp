@@ -30,6 +30,12 @@ bool readLanguageIndex(const std::string& path, std::int32_t& index) {
     return ui::tryStrToInt(line, index);
 }
 
+catalogue::Language storedLanguage(const std::string& dataFolder) {
+    std::int32_t index = 1;
+    if (!readLanguageIndex(dataFolder + "lang.txt", index)) index = 1;
+    return catalogue::languageOf(index);
+}
+
 void writeLanguageIndex(const std::string& path, int index) {
     const std::string content = std::to_string(index) + "\n";
     errno = 0;

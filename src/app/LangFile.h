@@ -4,11 +4,17 @@
 #include <cstdint>
 #include <string>
 
+#include "catalogue/language2.h"
+
 namespace app {
 
 // Reads the first line of the file (up to CR, LF or the end) as an integer.
 // False when the file is missing or unreadable or the line is no integer.
 bool readLanguageIndex(const std::string& path, std::int32_t& index);
+
+// The language kept in dataFolder's lang.txt; English when there is none,
+// as on the start screen.
+catalogue::Language storedLanguage(const std::string& dataFolder);
 
 // Creates or overwrites the file with the index and a line break; throws
 // std::runtime_error with the reason when the file cannot be written.

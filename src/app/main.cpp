@@ -1,7 +1,10 @@
 #include "app/main.h"
 
+#include <ctime>
+
 #include "app/LangFile.h"
 #include "app/Layout.h"
+#include "catalogue/Texts.h"
 #include "evaluation/routinen.h"
 #include "list/AppList.h"
 #include "ui/Dialogs.h"
@@ -15,14 +18,24 @@ ui::Form& designed(ui::Form& form) {
     return form;
 }
 
+// The local calendar day, as YYYY-MM-DD: the name of the day's backup.
+std::string today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
 // The language index kept in lang.txt: 0 German, 1 English.
 constexpr int kGerman = 0;
 constexpr int kEnglish = 1;
 
 }  // namespace
 
-TForm1::TForm1(ui::Platform& platform, double clientWidth, double clientHeight)
-    : platform(platform), form(platform, clientWidth, clientHeight), c(designed(form)) {
+TForm1::TForm1(ui::Platform& platform, double clientWidth, double clientHeight, Options options)
+    : platform(platform), form(platform, clientWidth, clientHeight), c(designed(form)), options_(std::move(options)) {
     bindEvents();
 }
 
@@ -58,7 +71,10 @@ void TForm1::bindEvents() {
 
 void TForm1::FormCreate() {
     exepfad = platform.executableFolder();
+    ressourcenpfad = resourceFolder(exepfad);
+    datenpfad = chooseDataFolder(options_.dataFolder, exepfad, platform.userDataFolder());
     FDConnection1.setDatabase(databasePath());
+    FDConnection1.onWaiting = [this](bool waiting) { platform.waitingForData(waiting); };
 
     std::int32_t language = 0;
     bool applied = false;
@@ -93,13 +109,24 @@ void TForm1::FormResize() { groesseanpassen(c); }
 
 void TForm1::CoBoxStartLanguageChange() {
     // An index of -1 arrives as 255, like any index outside 0 and 1.
-    catalogue::languagestart(c, exepfad, static_cast<std::uint8_t>(c.CoBoxStartLanguage.itemIndex()));
+    catalogue::languagestart(c, ressourcenpfad, static_cast<std::uint8_t>(c.CoBoxStartLanguage.itemIndex()));
 }
 
+catalogue::Language TForm1::language() const { return catalogue::languageOf(c.CoBoxStartLanguage.itemIndex()); }
+
 void TForm1::ButStartSTARTClick() {
+    makeFolder(datenpfad);
+    if (options_.claimDataFolder && claim_.claim(datenpfad) == FolderClaim::Outcome::HeldElsewhere) {
+        platform.showMessage(std::string(catalogue::textsOf(language()).alreadyOpen));
+        return;
+    }
     writeLanguageIndex(langFilePath(), c.CoBoxStartLanguage.itemIndex());
     catalogue::languageeinfuegen(c, messages);
+    FDConnection1.backUpDaily(today());
     FDConnection1.setConnected(true);
+    if (!FDConnection1.backupProblem().empty())
+        platform.showMessage(std::string(catalogue::textsOf(language()).backupFailed) + "\n" +
+                             FDConnection1.backupProblem());
     list::appsneuladen(c, FDConnection1);
     groesseanpassen(c);
     c.PanMain.setVisible(true);
@@ -107,7 +134,9 @@ void TForm1::ButStartSTARTClick() {
     c.LabADT1AktRow.setText("0");
 }
 
-void TForm1::ButStartTutorial1Click() { ui::TMisc::Open(platform, exepfad + std::string(catalogue::kTutorialFile)); }
+void TForm1::ButStartTutorial1Click() {
+    ui::TMisc::Open(platform, ressourcenpfad + std::string(catalogue::kTutorialFile));
+}
 
 void TForm1::ButMainNEUClick() { editing::newApp(editor()); }
 
@@ -148,6 +177,7 @@ void TForm1::ButStartENDEClick() { form.close(); }
 
 void TForm1::ButMainENDEClick() {
     FDConnection1.setConnected(false);
+    claim_.release();
     c.TGridMain.setVisible(false);
     form.close();
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/CommandLine.h"
+#include "app/DataFolder.h"
 #include "catalogue/language2.h"
 #include "editing/AppOperations.h"
 #include "storage/Database.h"
@@ -21,7 +23,7 @@ public:
     // Builds the form from its design and binds its events; form creation
     // (FormCreate) runs with create().
     explicit TForm1(ui::Platform& platform, double clientWidth = ui::kDesignClientWidth,
-                    double clientHeight = ui::kDesignClientHeight);
+                    double clientHeight = ui::kDesignClientHeight, Options options = {});
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
@@ -33,6 +35,8 @@ public:
 
     // --- variables of the form's unit ------------------------------------
     std::string exepfad;        // the executable's folder, ending in '/'
+    std::string datenpfad;      // the folder of lang.txt and appbewertung.db, ending in '/'
+    std::string ressourcenpfad; // the folder of the tutorial and the logo, ending in '/'
     bool nosecondcheck = false; // guards the free-question rule against itself
     storage::Connection FDConnection1;  // appbewertung.db beside the executable
     // The texts of the messages and questions; empty until START.
@@ -63,11 +67,17 @@ public:
     void EditQuestionExit(ui::Criterion& criterion);
 
     // The full paths of the program's two files.
-    std::string langFilePath() const { return exepfad + "lang.txt"; }
-    std::string databasePath() const { return exepfad + "appbewertung.db"; }
+    std::string langFilePath() const { return datenpfad + "lang.txt"; }
+    std::string databasePath() const { return datenpfad + "appbewertung.db"; }
 
 private:
     void bindEvents();
+    // The language chosen on the start screen.
+    catalogue::Language language() const;
+
+    Options options_;
+    // Held from START to END: no second copy works on the same data.
+    FolderClaim claim_;
     // What the editor's flows work on.
     editing::Editor editor() { return {c, FDConnection1, messages}; }
 };

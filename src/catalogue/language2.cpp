@@ -50,9 +50,9 @@ Language languageOf(int index) { return index == 0 ? Language::German : Language
 std::string windowCaption(Language language) {
     return language == Language::German
                ? "AppBewertung – Entscheidungshilfe zur Auswahl von Mathematik-Apps für die Grundschule – "
-                 "vom Team der AppBewertung – Version 1.22"
+                 "vom Team der AppBewertung – Version " + str(kVersion)
                : "AppBewertung – decision support for choosing maths apps for primary school – "
-                 "by the AppBewertung team – version 1.22";
+                 "by the AppBewertung team – version " + str(kVersion);
 }
 
 std::vector<std::string> aboutText(Language language, const std::string& folder) {

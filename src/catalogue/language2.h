@@ -18,6 +18,9 @@ enum class Language { German, English };
 // other index, English.
 Language languageOf(int index);
 
+// The program's version, shown in the window caption and by --version.
+inline constexpr std::string_view kVersion = "1.22";
+
 // The tutorial page shipped beside the executable, and where feedback goes.
 inline constexpr std::string_view kTutorialFile = "tutorial.html";
 inline constexpr std::string_view kFeedbackAddress = "feedback@appbewertung.example.org";

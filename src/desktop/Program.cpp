@@ -4,8 +4,10 @@
 
 namespace desktop {
 
-Program::Program(const std::string& folder)
-    : platform_(folder), form1_(platform_), window_(form1_.form, QString::fromStdString(folder)) {}
+Program::Program(const std::string& folder, app::Options options)
+    : platform_(folder),
+      form1_(platform_, ui::kDesignClientWidth, ui::kDesignClientHeight, std::move(options)),
+      window_(form1_.form, QString::fromStdString(app::resourceFolder(folder))) {}
 
 bool Program::start() {
     form1_.form.dispatch([this] { form1_.create(); });

@@ -15,7 +15,7 @@ class Program {
 public:
     // folder plays the executable's folder: the program's files and pictures
     // are found there. Needs the QApplication.
-    explicit Program(const std::string& folder = QtPlatform::applicationFolder());
+    explicit Program(const std::string& folder = QtPlatform::applicationFolder(), app::Options options = {});
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 

@@ -1,7 +1,9 @@
 #include "desktop/QtPlatform.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFontMetrics>
 #include <QUrl>
 
@@ -13,6 +15,30 @@ namespace desktop {
 QtPlatform::QtPlatform(std::string folder) : folder_(std::move(folder)) {}
 
 std::string QtPlatform::applicationFolder() { return (QCoreApplication::applicationDirPath() + "/").toStdString(); }
+
+std::string QtPlatform::standardUserDataFolder() {
+#ifdef Q_OS_WIN
+    return (qEnvironmentVariable("APPDATA") + "/AppBewertung/").toStdString();
+#else
+    // The XDG base directories: an unset or relative XDG_DATA_HOME means the default.
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base)) base = QDir::homePath() + "/.local/share";
+    return (base + "/appbewertung/").toStdString();
+#endif
+}
+
+void QtPlatform::waitingForData(bool waiting) {
+    if (waiting != waiting_) {
+        waiting_ = waiting;
+        if (waiting)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    }
+    // Paint, so that the window does not look frozen; the user's input
+    // waits until the program is ready for it again.
+    if (waiting) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 void QtPlatform::messageDialog(const std::string& text, ui::DialogType type,
                                const std::vector<ui::DialogButton>& buttons, ui::DialogButton defaultButton,

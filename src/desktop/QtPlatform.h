@@ -16,6 +16,9 @@ public:
 
     // The folder of the running executable, ending in '/'.
     static std::string applicationFolder();
+    // This user's data folder for the program, ending in '/' (needs no
+    // QApplication).
+    static std::string standardUserDataFolder();
 
     void messageDialog(const std::string& text, ui::DialogType type, const std::vector<ui::DialogButton>& buttons,
                        ui::DialogButton defaultButton, std::function<void(int)> done) override;
@@ -25,9 +28,12 @@ public:
     void open(const std::string& target) override;
     double textWidth(const ui::Button& button, const std::string& text) override;
     std::string executableFolder() override { return folder_; }
+    std::string userDataFolder() override { return standardUserDataFolder(); }
+    void waitingForData(bool waiting) override;
 
 private:
     std::string folder_;
+    bool waiting_ = false;
 };
 
 }  // namespace desktop

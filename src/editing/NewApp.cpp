@@ -1,36 +1,22 @@
-#include <array>
+#include <set>
 #include <string>
 
 #include "editing/AppOperations.h"
+#include "editing/ListRows.h"
 #include "evaluation/routinen.h"
-#include "storage/AppRecord.h"
+#include "storage/Statements.h"
 #include "ui/Dialogs.h"
-#include "ui/Text.h"
 
 namespace editing {
-namespace {
-
-using namespace storage;
-
-// The lowest id from 1 to 499 that no list row carries, or 0 when the list
-// is full. Ids outside that range (only a database changed by other means
-// holds them) are passed over.
-int lowestFreeId(const ui::Grid& grid) {
-    std::array<bool, kLastId + 1> taken{};
-    for (int row = 1; row < grid.rowCount(); ++row) {
-        const int id = ui::strToInt(grid.cell(col::kId, row));
-        if (id >= kFirstId && id <= kLastId) taken[id] = true;
-    }
-    for (int id = kFirstId; id <= kLastId; ++id)
-        if (!taken[id]) return id;
-    return 0;
-}
-
-}  // namespace
 
 void newApp(const Editor& e) {
     ui::Controls& c = e.c;
-    const int id = lowestFreeId(c.TGridMain);
+    // Besides the list's ids, those the database holds by now: another copy
+    // may have stored apps since, and tables left behind without a row keep
+    // their id.
+    std::set<int> taken = listedIds(c.TGridMain);
+    e.FDConnection1.run([&](storage::Query& query) { taken.merge(storage::takenIds(query)); });
+    const int id = lowestFreeId(taken);
     if (id == 0) {
         e.platform().showMessage(e.texts.fehlermaxanz);
         return;

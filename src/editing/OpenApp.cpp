@@ -44,8 +44,8 @@ void openApp(const Editor& e) {
         Values values;
         readValues(query, id, values);
         for (int i = 0; i < ui::kKeyCount; ++i) {
-            c.criteria[i].weightBar->setValue(static_cast<float>(ui::strToInt(values[i].weight)));
-            c.criteria[i].ratingBar->setValue(static_cast<float>(ui::strToInt(values[i].rating)));
+            c.criteria[i].weightBar->setValue(static_cast<float>(storedPercent(values[i].weight)));
+            c.criteria[i].ratingBar->setValue(static_cast<float>(storedPercent(values[i].rating)));
         }
     });
 

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,35 +33,35 @@ bool generalDataAccepted(const Editor& e) {
         tell(e, e.texts.fehlereingabe3);
         return false;
     }
+    const int ownId = ui::strToInt(c.LabADT1ID.text());
     bool accepted = true;
     for (int row = 1; row < c.TGridMain.rowCount(); ++row) {
         if (c.TGridMain.cell(col::kName, row) != name) continue;
-        if (ui::strToInt(c.TGridMain.cell(col::kId, row)) == ui::strToInt(c.LabADT1ID.text())) continue;
+        // A row whose id is no number is another app than this one.
+        std::int32_t id = 0;
+        if (ui::tryStrToInt(c.TGridMain.cell(col::kId, row), id) && id == ownId) continue;
         tell(e, e.texts.fehlereingabe1);
         accepted = false;
     }
     return accepted;
 }
 
-// Writes the editor's general data into a row of the list.
-void writeRow(ui::Controls& c, int row) {
-    ui::Grid& grid = c.TGridMain;
-    grid.setCell(col::kName, row, c.EditADT101.text());
-    grid.setCell(col::kContent, row, c.EditADT102.text());
-    grid.setCell(col::kGoals, row, c.EditADT103.text());
-    grid.setCell(col::kValue, row, c.LabADT1Erg.text());
-    for (int p = 0; p < ui::kPlatformCount; ++p) grid.setCell(col::kFirstLink + p, row, c.platformLink[p]->text());
-    for (int p = 0; p < ui::kPlatformCount; ++p)
-        grid.setCell(col::kFirstPlatform + p, row, flag(c.platformYes[p]->isChecked()));
-    grid.setCell(col::kUniversity, row, flag(c.CkBoxADT101.isChecked()));
-    grid.setCell(col::kKindergarten, row, flag(c.CkBoxADT102.isChecked()));
-    grid.setCell(col::kSchool, row, flag(c.CkBoxADT103.isChecked()));
-    grid.setCell(col::kClassFrom, row, std::to_string(c.CoBoxADT101.itemIndex()));
-    grid.setCell(col::kClassTo, row, std::to_string(c.CoBoxADT102.itemIndex()));
-    grid.setCell(col::kId, row, std::to_string(std::abs(ui::strToInt(c.LabADT1ID.text()))));
-    grid.setCell(col::kClassSummary, row, "");
-    grid.setCell(col::kPlatformSummary, row, "");
-    list::applySummary(grid, row);
+// The editor's general data as the cells of a list row, summaries empty.
+AppCells editorRow(ui::Controls& c, int id) {
+    AppCells cells;
+    cells[col::kName] = c.EditADT101.text();
+    cells[col::kContent] = c.EditADT102.text();
+    cells[col::kGoals] = c.EditADT103.text();
+    cells[col::kValue] = c.LabADT1Erg.text();
+    for (int p = 0; p < ui::kPlatformCount; ++p) cells[col::kFirstLink + p] = c.platformLink[p]->text();
+    for (int p = 0; p < ui::kPlatformCount; ++p) cells[col::kFirstPlatform + p] = flag(c.platformYes[p]->isChecked());
+    cells[col::kUniversity] = flag(c.CkBoxADT101.isChecked());
+    cells[col::kKindergarten] = flag(c.CkBoxADT102.isChecked());
+    cells[col::kSchool] = flag(c.CkBoxADT103.isChecked());
+    cells[col::kClassFrom] = std::to_string(c.CoBoxADT101.itemIndex());
+    cells[col::kClassTo] = std::to_string(c.CoBoxADT102.itemIndex());
+    cells[col::kId] = std::to_string(id);
+    return cells;
 }
 
 // The free questions and the texts of the value labels, as they are stored.
@@ -76,27 +77,14 @@ Values editorValues(ui::Controls& c) {
     return values;
 }
 
-// Puts the list back as it was when a save fails: a new app's row goes, a
-// stored app's row gets its former cells.
-class RowRestore {
-public:
-    RowRestore(ui::Grid& grid) : grid_(grid), rowCount_(grid.rowCount()) {}
-    void remember(int row) {
-        row_ = row;
-        for (int col = 0; col < grid_.columnCount(); ++col) cells_.push_back(grid_.cell(col, row));
-    }
-    void restore() {
-        grid_.setRowCount(rowCount_);
-        if (row_ > 0 && row_ < rowCount_)
-            for (int col = 0; col < grid_.columnCount(); ++col) grid_.setCell(col, row_, cells_[col]);
-    }
+// Writes a row's cells into the list, its summaries built.
+void showRow(ui::Grid& grid, int row, const AppCells& cells) {
+    for (int col = 0; col < col::kCount; ++col) grid.setCell(col, row, cells[col]);
+    list::applySummary(grid, row);
+}
 
-private:
-    ui::Grid& grid_;
-    int rowCount_;
-    int row_ = 0;
-    std::vector<std::string> cells_;
-};
+// No id is free at the moment of saving: nothing is written.
+struct NoFreeId {};
 
 }  // namespace
 
@@ -110,31 +98,51 @@ void saveApp(const Editor& e) {
                                            ui::DialogButton::Yes);
     if (answer != ui::modal::kYes) return;
 
-    int row = ui::strToInt(c.LabADT1AktRow.text());
+    const int row = ui::strToInt(c.LabADT1AktRow.text());
     const int signedId = ui::strToInt(c.LabADT1ID.text());
-    const int id = std::abs(signedId);
     const bool isNew = signedId < 0;
+    int id = std::abs(signedId);
+    bool storedAsNew = isNew;
 
-    RowRestore restore(grid);
+    std::vector<AppCells> stored;
+    bool written = false;
     try {
-        if (isNew) {
-            row = grid.rowCount();
-            grid.setRowCount(row + 1);
-            grid.setCell(col::kId, row, std::to_string(id));
-        } else {
-            restore.remember(row);
-        }
-        writeRow(c, row);
-        e.FDConnection1.runInTransaction([&](Query& query) {
-            if (isNew) createAppTables(query, id);
-            rewriteApps(query, listRows(grid));
+        written = e.FDConnection1.runInTransaction([&](Query& query) {
+            StoredList apps = inListOrder(grid, readApps(query));
+            const std::size_t own = isNew ? StoredList::npos : apps.find(row);
+            // An app that another copy deleted or renamed since this copy
+            // read it is stored anew, beside whatever now has its id.
+            storedAsNew = own == StoredList::npos;
+            if (storedAsNew) {
+                const std::set<int> taken = takenIds(query);
+                if (taken.count(id) != 0) id = lowestFreeId(taken);
+                if (id == 0) throw NoFreeId{};
+                createAppTables(query, id);
+                apps.rows.push_back(editorRow(c, id));
+            } else {
+                apps.rows[own] = editorRow(c, id);
+            }
+            rewriteApps(query, apps.rows);
             writeAppTables(query, id, editorQuestions(c), editorValues(c));
+            stored = std::move(apps.rows);
         });
-    } catch (...) {
-        restore.restore();
-        throw;
+    } catch (const NoFreeId&) {
+        e.platform().showMessage(e.texts.fehlermaxanz);
+        return;
     }
 
+    if (written) {
+        list::showRows(grid, stored);
+        // The id the app was stored under, signed as before.
+        c.LabADT1ID.setText(std::to_string(isNew ? -id : id));
+    } else if (isNew) {
+        // Without a connection the list alone takes the app.
+        const int last = grid.rowCount();
+        grid.setRowCount(last + 1);
+        showRow(grid, last, editorRow(c, id));
+    } else {
+        showRow(grid, row, editorRow(c, id));
+    }
     if (grid.rowCount() > 1) list::alphasort(grid, col::kName);
     c.PanMain.setVisible(true);
     c.PanAppDet.setVisible(false);

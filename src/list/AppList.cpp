@@ -21,16 +21,20 @@ ui::Color valueColor(int value) {
 
 void appsneuladen(ui::Controls& c, Connection& FDConnection1) {
     ui::Grid& grid = c.TGridMain;
-    FDConnection1.run([&grid](Query& query) {
-        grid.setRowCount(1);
-        readApps(query, [&grid](AppCells& cells) {
-            const int row = grid.rowCount();
-            grid.setRowCount(row + 1);
-            for (int col = 0; col < col::kCount; ++col) grid.setCell(col, row, std::move(cells[col]));
-            applySummary(grid, row);
-        });
-    });
+    FDConnection1.run([&grid](Query& query) { showRows(grid, readApps(query)); });
     if (grid.rowCount() > 1) alphasort(grid, col::kName);
+}
+
+void showRows(ui::Grid& grid, const std::vector<AppCells>& rows) {
+    grid.setRowCount(1);
+    grid.setRowCount(1 + static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = 1 + static_cast<int>(i);
+        for (int col = 0; col < col::kCount; ++col) grid.setCell(col, row, rows[i][col]);
+        grid.setCell(col::kClassSummary, row, "");
+        grid.setCell(col::kPlatformSummary, row, "");
+        applySummary(grid, row);
+    }
 }
 
 namespace {

@@ -2,7 +2,10 @@
 // The list of apps: filled from table apps, with its two summary columns,
 // sorted by name, the value column coloured, and the selected row recorded.
 
+#include <vector>
+
 #include "storage/Database.h"
+#include "storage/Statements.h"
 #include "ui/Controls.h"
 
 namespace list {
@@ -17,7 +20,13 @@ inline constexpr ui::Color kGreen = 0xFF008000;
 ui::Color valueColor(int value);
 
 // Refills the list grid from table apps through the connection and sorts it.
+// The rows are read first and replace the list only when all were read: a
+// read that fails leaves the list as it was.
 void appsneuladen(ui::Controls& c, storage::Connection& FDConnection1);
+
+// Makes the data rows of the grid these rows, in this order, each with its
+// summary columns built anew.
+void showRows(ui::Grid& grid, const std::vector<storage::AppCells>& rows);
 
 // Builds the class-level column (1) and the platform column (5) of one row
 // from its flags and class indices; the two cells are expected empty.

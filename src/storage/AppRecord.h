@@ -52,6 +52,18 @@ inline bool isYes(std::string_view cell) { return cell == kYes; }
 inline constexpr int kFirstId = 1;
 inline constexpr int kLastId = 499;
 
+// The id of an id cell: a whole number from 1 to 499 (leading blanks and a
+// sign allowed, as the program's text-to-integer conversion takes them).
+// False for anything else, which only a database changed by other means
+// holds: such a row is no app the program can open, but it is kept.
+bool appId(std::string_view cell, int& id);
+
+// A stored weight or rating as the whole percentage the editor shows: the
+// nearest whole number (halves to the even neighbour) within 0 to 100. A
+// text that is no number at all, the empty text among them, reads as 0, so
+// that an app changed by other means still opens and can be repaired.
+int storedPercent(std::string_view text);
+
 // "werte" / "fragen" followed by the id in three digits (werte007, fragen042).
 std::string valuesTable(int id);
 std::string questionsTable(int id);

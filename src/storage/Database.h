@@ -8,6 +8,8 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +20,11 @@ class Query;
 
 class Connection {
 public:
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
     // The database file; set at form creation, opened only by connecting.
     const std::string& database() const { return database_; }
     void setDatabase(std::string path) { database_ = std::move(path); }
@@ -26,7 +33,22 @@ public:
     // Connecting opens the file for reading and writing, creating it when it
     // is missing, and makes sure the table apps exists. A file that is not a
     // database is refused with a message that names it, and left as it is.
+    // When a daily backup is asked for, it is made after the file proved
+    // sound and before anything is written; a backup that fails does not
+    // stop the connecting (see backupProblem).
     void setConnected(bool connected);
+
+    // Asks for a copy of the database, once per calendar day (today as
+    // YYYY-MM-DD), at the next connecting.
+    void backUpDaily(std::string today) { backupDay_ = std::move(today); }
+    // Why the last connecting made no backup although one was due; empty
+    // when it made one or none was due.
+    const std::string& backupProblem() const { return backupProblem_; }
+
+    // Told while a statement waits for another program that holds the
+    // database: true on every retry (so that the window can show that it
+    // waits, and paint), false once the operation is over.
+    std::function<void(bool waiting)> onWaiting;
 
     SQLite::Database& db();
 
@@ -35,14 +57,33 @@ public:
     // none of them and says nothing. Returns whether they ran.
     template <class Statements>
     bool run(Statements&& statements);
-    // The same, all in one transaction: either every statement takes effect
-    // or, when one fails, none.
+    // The same, all in one transaction that holds the database for writing
+    // from its first statement on: either every statement takes effect or,
+    // when one fails, none.
     template <class Statements>
     bool runInTransaction(Statements&& statements);
 
+    // Called by the database while it waits for a lock; count is the number
+    // of earlier calls for the same wait. Returns whether to wait again.
+    bool keepWaiting(int count);
+
 private:
+    // Tells onWaiting that the waiting is over, if it began.
+    class WaitEnd {
+    public:
+        explicit WaitEnd(Connection& connection) : connection_(connection) {}
+        ~WaitEnd();
+
+    private:
+        Connection& connection_;
+    };
+
     std::string database_;
     std::unique_ptr<SQLite::Database> db_;
+    std::optional<std::string> backupDay_;
+    std::string backupProblem_;
+    bool waited_ = false;
+    std::chrono::steady_clock::time_point waitBegan_;
 };
 
 // The statements of one operation, run through an open connection.
@@ -66,6 +107,7 @@ private:
 template <class Statements>
 bool Connection::run(Statements&& statements) {
     if (!connected()) return false;
+    WaitEnd waitEnd(*this);
     Query query(*db_);
     statements(query);
     return true;
@@ -74,8 +116,11 @@ bool Connection::run(Statements&& statements) {
 template <class Statements>
 bool Connection::runInTransaction(Statements&& statements) {
     if (!connected()) return false;
-    // Without commit() the transaction rolls everything back as it ends.
-    SQLite::Transaction transaction(*db_);
+    WaitEnd waitEnd(*this);
+    // Taking the write lock at once means that what the statements read is
+    // what they write over: no other program can write in between. Without
+    // commit() the transaction rolls everything back as it ends.
+    SQLite::Transaction transaction(*db_, SQLite::TransactionBehavior::IMMEDIATE);
     {
         Query query(*db_);
         statements(query);

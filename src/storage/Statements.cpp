@@ -38,16 +38,16 @@ int columnIndex(SQLite::Statement& s, std::string_view name, const std::string& 
 
 }  // namespace
 
-void readApps(Query& query, const std::function<void(AppCells&)>& onRow) {
+std::vector<AppCells> readApps(Query& query) {
     SQLite::Statement& s = query.statement("SELECT * FROM apps");
     std::array<int, kAppColumns.size()> index{};
     for (std::size_t i = 0; i < kAppColumns.size(); ++i) index[i] = columnIndex(s, kAppColumns[i].name, "apps");
-    AppCells cells;
+    std::vector<AppCells> rows;
     while (s.executeStep()) {
-        for (std::string& cell : cells) cell.clear();
+        AppCells& cells = rows.emplace_back();
         for (std::size_t i = 0; i < kAppColumns.size(); ++i) cells[kAppColumns[i].gridColumn] = text(s, index[i]);
-        onRow(cells);
     }
+    return rows;
 }
 
 void rewriteApps(Query& query, const std::vector<AppCells>& rows) {
@@ -58,8 +58,9 @@ void rewriteApps(Query& query, const std::vector<AppCells>& rows) {
         for (std::size_t i = 0; i < kAppColumns.size(); ++i) {
             const std::string& cell = row[kAppColumns[i].gridColumn];
             // The id is written as a number, the other columns as text.
-            if (kAppColumns[i].gridColumn == col::kId)
-                s.bind(static_cast<int>(i + 1), ui::strToInt(cell));
+            std::int32_t id = 0;
+            if (kAppColumns[i].gridColumn == col::kId && ui::tryStrToInt(cell, id))
+                s.bind(static_cast<int>(i + 1), id);
             else
                 bindText(s, static_cast<int>(i + 1), cell);
         }
@@ -75,7 +76,7 @@ void createAppTables(Query& query, int id) {
 void writeAppTables(Query& query, int id, const Questions& questions, const Values& values) {
     const std::string questionsName = questionsTable(id);
     query.exec("DELETE FROM " + questionsName);
-    const std::string insertQuestion = "INSERT INTO " + questionsName + " VALUES (?)";
+    const std::string insertQuestion = "INSERT INTO " + questionsName + " (frage) VALUES (?)";
     for (const std::string& question : questions) {
         SQLite::Statement& s = query.statement(insertQuestion);
         bindText(s, 1, question);
@@ -113,6 +114,20 @@ void readValues(Query& query, int id, Values& values) {
         if (!s.executeStep()) break;
         value = {text(s, weight), text(s, rating)};
     }
+}
+
+std::set<int> takenIds(Query& query) {
+    std::set<int> ids;
+    for (const AppCells& row : readApps(query)) {
+        int id = 0;
+        if (appId(row[col::kId], id)) ids.insert(id);
+    }
+    // Table names ignore letter case, as SQL does.
+    SQLite::Statement& tables = query.statement(
+        "SELECT substr(lower(name), -3) FROM sqlite_master WHERE type = 'table' AND "
+        "(lower(name) GLOB 'werte[0-9][0-9][0-9]' OR lower(name) GLOB 'fragen[0-9][0-9][0-9]')");
+    while (tables.executeStep()) ids.insert(std::stoi(tables.getColumn(0).getString()));
+    return ids;
 }
 
 void dropAppTables(Query& query, int id) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,15 +24,21 @@ struct StoredValue {
 };
 using Values = std::array<StoredValue, ui::kKeyCount>;
 
-// "SELECT * FROM apps": hands every row, in the order the database returns
-// them, as the cells of a list row (summaries empty). Every column is read
-// as text; a column without value gives the empty text. A missing column
-// fails before the first row.
-void readApps(Query& query, const std::function<void(AppCells&)>& onRow);
+// "SELECT * FROM apps": every row, in the order the database returns them,
+// as the cells of a list row (summaries empty). Every column is read as
+// text; a column without value gives the empty text. A missing column fails
+// before the first row.
+std::vector<AppCells> readApps(Query& query);
 
-// "DELETE FROM apps", then one INSERT per row, in the order given. The id
-// cell must be a whole number (it is written as one).
+// "DELETE FROM apps", then one INSERT per row, in the order given. An id
+// that is a whole number is written as one; any other id (only a database
+// changed by other means holds one) is written back as the text it was.
 void rewriteApps(Query& query, const std::vector<AppCells>& rows);
+
+// The ids an app may not be given: those of the rows of table apps and
+// those whose own tables exist (with or without a row, perhaps left by an
+// older copy of the program, and perhaps holding something worth keeping).
+std::set<int> takenIds(Query& query);
 
 // The app's own two tables, values table first.
 void createAppTables(Query& query, int id);

@@ -69,6 +69,14 @@ public:
     virtual double textWidth(const Button& button, const std::string& text) = 0;
     // The folder of the running executable, ending in the path separator.
     virtual std::string executableFolder() = 0;
+    // The folder where this user's programs keep their data (on Linux
+    // $XDG_DATA_HOME/appbewertung, by default ~/.local/share/appbewertung),
+    // ending in the path separator. It need not exist yet.
+    virtual std::string userDataFolder() = 0;
+    // Told while the program waits for data that another program holds:
+    // true again and again while it waits (a sign for the user, and a chance
+    // to paint, never to act), false when the wait is over.
+    virtual void waitingForData(bool waiting) = 0;
 };
 
 }  // namespace ui

@@ -4,12 +4,13 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 
-#include "FullDisk.h"
+#include "FaultyDisk.h"
 #include "Recorder.h"
 #include "TempFolder.h"
 #include "app/main.h"
@@ -92,7 +93,7 @@ struct Program {
 struct DiskFull : ::testing::Test {
     Program program;
     void SetUp() override {
-        fault::installFullDisk();
+        fault::installFaultyDisk();
         program.start();
         program.saveNew("Zahlenreise", "Addition", 80);
         program.saveNew("Formen", "Geometrie", 40);
@@ -155,6 +156,79 @@ TEST_F(DiskFull, DeletingKeepsTheAppAndItsId) {
     EXPECT_NE(program.takeError().find("full"), std::string::npos);
     expectNothingLost(before);
     EXPECT_EQ(program.form.c.TGridMain.cell(col::kId, program.rowOf("Zahlenreise")), "1");
+}
+
+// --- a list that cannot be read again --------------------------------------------
+
+TEST(UnreadableAfterADelete, TheListKeepsTheOtherAppsAndTheNextSaveDropsNone) {
+    fault::installFaultyDisk();
+    Program program;
+    program.start();
+    for (const char* name : {"Zahlenreise", "Formen", "Uhrzeit"}) program.saveNew(name, "Inhalt", 50);
+    program.open("Formen");
+    fault::failReadsAfterNextWrite();
+    program.answer(ui::modal::kYes);
+    ui::user::click(program.form.c.ButADloeschen);
+    fault::setReadsFail(false);
+
+    EXPECT_NE(program.takeError(), "") << "the list could not be read again, and says so";
+    ASSERT_EQ(storedApps(program.database()).size(), 2u);
+    EXPECT_EQ(program.listedApps(), storedApps(program.database()));
+    if (program.form.c.PanAppDet.visible()) {
+        program.answer(ui::modal::kYes);
+        ui::user::click(program.form.c.ButADZurueck);
+    }
+    program.saveNew("Neu", "Inhalt", 30);
+    EXPECT_EQ(program.takeError(), "");
+    EXPECT_EQ(storedApps(program.database()).size(), 3u);
+    EXPECT_EQ(program.listedApps(), storedApps(program.database()));
+}
+
+// --- daily copies -------------------------------------------------------------------
+
+std::string today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
+// A program on the recorder's folder, started and ended again.
+void startAndEnd(scenario::Recorder& platform) {
+    app::TForm1 form(platform);
+    form.create();
+    ui::user::click(form.c.ButStartSTART);
+    ui::user::click(form.c.ButMainENDE);
+}
+
+TEST(DailyBackup, EveryStartOnADayWithDataHasItsCopy) {
+    TempFolder folder;
+    const fs::path copy = folder.path() / "backup" / ("appbewertung-" + today() + ".db");
+    scenario::Recorder platform(folder.path().string() + "/");
+    startAndEnd(platform);
+    EXPECT_FALSE(fs::exists(folder.path() / "backup")) << "a new database holds nothing worth a copy";
+    startAndEnd(platform);
+    EXPECT_TRUE(fs::exists(copy));
+    EXPECT_EQ(storedApps(copy), storedApps(folder.path() / "appbewertung.db"));
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(platform.errors.empty());
+}
+
+TEST(DailyBackup, ACopyThatFailsIsToldOnceAndStartGoesOn) {
+    TempFolder folder;
+    scenario::Recorder platform(folder.path().string() + "/");
+    startAndEnd(platform);
+    std::ofstream(folder.path() / "backup") << "a file where the folder should be";
+    app::TForm1 form(platform);
+    form.create();
+    ui::user::click(form.c.ButStartSTART);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages.front().rfind("Today's backup of the data could not be made.", 0), 0u)
+        << platform.messages.front();
+    EXPECT_TRUE(platform.errors.empty());
+    EXPECT_TRUE(form.c.PanMain.visible());
 }
 
 // --- files that are no database ------------------------------------------------

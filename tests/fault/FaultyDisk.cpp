@@ -1,4 +1,4 @@
-#include "FullDisk.h"
+#include "FaultyDisk.h"
 
 #include <sqlite3.h>
 
@@ -9,6 +9,10 @@ namespace fault {
 namespace {
 
 std::atomic<bool> diskFull{false};
+std::atomic<bool> readsFail{false};
+std::atomic<bool> armedForReads{false};
+// Whether the database took a write lock since the reads were armed.
+std::atomic<bool> wrote{false};
 sqlite3_vfs* realVfs = nullptr;
 sqlite3_vfs fullDiskVfs;
 
@@ -22,6 +26,7 @@ sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
 
 int xClose(sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); }
 int xRead(sqlite3_file* f, void* buf, int amount, sqlite3_int64 offset) {
+    if (readsFail) return SQLITE_IOERR_READ;
     return real(f)->pMethods->xRead(real(f), buf, amount, offset);
 }
 int xWrite(sqlite3_file* f, const void* buf, int amount, sqlite3_int64 offset) {
@@ -31,8 +36,19 @@ int xWrite(sqlite3_file* f, const void* buf, int amount, sqlite3_int64 offset) {
 int xTruncate(sqlite3_file* f, sqlite3_int64 size) { return real(f)->pMethods->xTruncate(real(f), size); }
 int xSync(sqlite3_file* f, int flags) { return real(f)->pMethods->xSync(real(f), flags); }
 int xFileSize(sqlite3_file* f, sqlite3_int64* size) { return real(f)->pMethods->xFileSize(real(f), size); }
-int xLock(sqlite3_file* f, int lock) { return real(f)->pMethods->xLock(real(f), lock); }
-int xUnlock(sqlite3_file* f, int lock) { return real(f)->pMethods->xUnlock(real(f), lock); }
+int xLock(sqlite3_file* f, int lock) {
+    if (armedForReads && lock >= SQLITE_LOCK_RESERVED) wrote = true;
+    return real(f)->pMethods->xLock(real(f), lock);
+}
+int xUnlock(sqlite3_file* f, int lock) {
+    const int rc = real(f)->pMethods->xUnlock(real(f), lock);
+    // The write transaction has ended: from now on the disk cannot be read.
+    if (armedForReads && wrote && lock <= SQLITE_LOCK_SHARED) {
+        armedForReads = false;
+        readsFail = true;
+    }
+    return rc;
+}
 int xCheckReservedLock(sqlite3_file* f, int* out) { return real(f)->pMethods->xCheckReservedLock(real(f), out); }
 int xFileControl(sqlite3_file* f, int op, void* arg) { return real(f)->pMethods->xFileControl(real(f), op, arg); }
 int xSectorSize(sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); }
@@ -81,7 +97,7 @@ int xCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) { return realVfs->xCurre
 
 }  // namespace
 
-void installFullDisk() {
+void installFaultyDisk() {
     if (realVfs) return;
     realVfs = sqlite3_vfs_find(nullptr);
     std::memset(&fullDiskVfs, 0, sizeof fullDiskVfs);
@@ -106,5 +122,15 @@ void installFullDisk() {
 }
 
 void setDiskFull(bool full) { diskFull = full; }
+
+void failReadsAfterNextWrite() {
+    wrote = false;
+    armedForReads = true;
+}
+
+void setReadsFail(bool fail) {
+    armedForReads = false;
+    readsFail = fail;
+}
 
 }  // namespace fault

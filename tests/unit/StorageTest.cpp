@@ -3,7 +3,15 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <thread>
+
 #include "TempFolder.h"
+#include "storage/Backup.h"
 #include "storage/Statements.h"
 #include "ui/Text.h"
 
@@ -63,7 +71,7 @@ TEST_F(Db, AppsRewriteKeepsEveryText) {
         rows.push_back(appRow(std::to_string(i + 1), kAwkward[i], kAwkward[std::size(kAwkward) - 1 - i]));
     connection.run([&](Query& query) { rewriteApps(query, rows); });
     std::vector<AppCells> read;
-    connection.run([&](Query& query) { readApps(query, [&](AppCells& cells) { read.push_back(cells); }); });
+    connection.run([&](Query& query) { read = readApps(query); });
     ASSERT_EQ(read.size(), std::size(kAwkward));
     for (std::size_t i = 0; i < read.size(); ++i) {
         EXPECT_EQ(read[i][col::kId], std::to_string(i + 1));
@@ -76,12 +84,95 @@ TEST_F(Db, AppsRewriteKeepsEveryText) {
     EXPECT_EQ(scalar("SELECT typeof(klab) FROM apps LIMIT 1"), "text");
 }
 
-TEST_F(Db, AnIdThatIsNoNumberFailsTheRewriteAndTheTransactionUndoesIt) {
-    std::vector<AppCells> rows = {appRow("1", "kept", "x")};
+TEST_F(Db, AnIdThatIsNoNumberIsWrittenBackAsItsText) {
+    const std::vector<AppCells> rows = {appRow("7", "number", "x"), appRow("1); DROP TABLE apps; --", "odd", "y"),
+                                        appRow("", "empty", "z")};
     connection.run([&](Query& query) { rewriteApps(query, rows); });
-    rows.push_back(appRow("1); DROP TABLE apps; --", "bad", "y"));
-    EXPECT_THROW(connection.runInTransaction([&](Query& query) { rewriteApps(query, rows); }), ui::ConvertError);
-    EXPECT_EQ(scalar("SELECT group_concat(name) FROM apps"), "kept");
+    EXPECT_EQ(scalar("SELECT group_concat(typeof(id) || ':' || id, ',') FROM apps"),
+              "integer:7,text:1); DROP TABLE apps; --,text:");
+}
+
+TEST_F(Db, TakenIdsAreTheRowsAndTheTablesLeftBehind) {
+    connection.run([&](Query& query) {
+        rewriteApps(query, {appRow("3", "a", "x"), appRow("x", "b", "y"), appRow("600", "c", "z")});
+        createAppTables(query, 12);
+        query.exec("CREATE TABLE FRAGEN040 (frage TEXT); CREATE TABLE werte7 (a); CREATE TABLE werte0041 (a)");
+        EXPECT_EQ(takenIds(query), (std::set<int>{3, 12, 40}));
+    });
+}
+
+// --- daily copies ---------------------------------------------------------------
+
+TEST_F(Db, OneCopyADayAndTheNewestFourteenKept) {
+    connection.run([&](Query& query) { rewriteApps(query, {appRow("1", "Erste", "x")}); });
+    const std::filesystem::path database = folder.path() / "appbewertung.db";
+    const std::filesystem::path copies = backupFolder(database);
+    for (int day = 1; day <= 16; ++day) {
+        char today[16];
+        std::snprintf(today, sizeof today, "2026-03-%02d", day);
+        backUpOncePerDay(connection.db(), database, today);
+    }
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(copies)) names.insert(entry.path().filename());
+    ASSERT_EQ(names.size(), 14u);
+    EXPECT_EQ(*names.begin(), "appbewertung-2026-03-03.db");
+    EXPECT_EQ(*names.rbegin(), "appbewertung-2026-03-16.db");
+
+    // A second start on the same day leaves the day's copy as it was.
+    connection.run([&](Query& query) { rewriteApps(query, {appRow("1", "Erste", "x"), appRow("2", "Zweite", "y")}); });
+    backUpOncePerDay(connection.db(), database, "2026-03-16");
+    SQLite::Database copy((copies / "appbewertung-2026-03-16.db").string(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(copy.execAndGet("SELECT group_concat(name) FROM apps").getString(), "Erste");
+    EXPECT_EQ(copy.execAndGet("PRAGMA integrity_check").getString(), "ok");
+}
+
+TEST_F(Db, ACopyThatCannotBeMadeSaysWhy) {
+    const std::filesystem::path database = folder.path() / "appbewertung.db";
+    std::ofstream(backupFolder(database)) << "a file where the folder should be";
+    try {
+        backUpOncePerDay(connection.db(), database, "2026-03-01");
+        FAIL() << "no copy can be made";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("backup"), std::string::npos) << e.what();
+    }
+}
+
+// --- waiting for another program ---------------------------------------------------
+
+TEST_F(Db, AWaitForAnotherProgramIsToldUntilItEnds) {
+    std::vector<bool> told;
+    connection.onWaiting = [&told](bool waiting) { told.push_back(waiting); };
+    SQLite::Database other(connection.database(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN EXCLUSIVE");
+    std::thread letGo([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        other.exec("COMMIT");
+    });
+    EXPECT_TRUE(connection.runInTransaction([](Query& query) { createAppTables(query, 5); }));
+    letGo.join();
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_EQ(std::count(told.begin(), told.end(), false), 1);
+    EXPECT_FALSE(told.back());
+    EXPECT_EQ(scalar("SELECT count(*) FROM sqlite_master WHERE name = 'werte005'"), "1");
+}
+
+TEST(StoredValues, ReadAsTheNearestWholePercentage) {
+    const std::pair<const char*, int> cases[] = {
+        {"50", 50}, {"0", 0}, {"100", 100}, {"50.5", 50}, {"51.5", 52}, {"60.7", 61}, {"", 0}, {"viel", 0},
+        {"150", 100}, {"-3", 0}, {" 7", 7}, {"+8", 8}, {"42abc", 42}, {"1e1", 10}, {"nan", 0}, {"inf", 0},
+    };
+    for (const auto& [text, percent] : cases) EXPECT_EQ(storedPercent(text), percent) << text;
+}
+
+TEST(AppIds, WholeNumbersFromOneTo499) {
+    const std::pair<const char*, int> cases[] = {
+        {"1", 1}, {"499", 499}, {" 7", 7}, {"+7", 7}, {"0", 0}, {"500", 0}, {"-7", 0}, {"7 ", 0}, {"x", 0}, {"", 0},
+    };
+    for (const auto& [cell, id] : cases) {
+        int found = 0;
+        EXPECT_EQ(appId(cell, found), id != 0) << cell;
+        if (id != 0) EXPECT_EQ(found, id) << cell;
+    }
 }
 
 TEST_F(Db, PerAppTablesRoundTrip) {

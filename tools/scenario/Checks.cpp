@@ -76,14 +76,39 @@ void nothingShown(Run& run, const Words&) {
     if (!r.opened.empty()) fail("expected nothing shown, found opened " + shown(r.opened.front()));
 }
 
-void file(Run& run, const Words& w) {
-    std::ifstream in(run.path(w[2]), std::ios::binary);
-    if (!in || fs::is_directory(run.path(w[2])))
-        fail("expected file " + w[2] + " holding " + shown(w[3]) + ", found no file");
+// The bytes of a file in the scenario's folder; fails when there is none.
+std::string contentOf(Run& run, const std::string& name, const std::string& wanted) {
+    std::ifstream in(run.path(name), std::ios::binary);
+    if (!in || fs::is_directory(run.path(name))) fail("expected file " + name + " " + wanted + ", found no file");
     std::ostringstream content;
     content << in.rdbuf();
-    if (content.str() != w[3])
-        fail("expected file " + w[2] + " holding " + shown(w[3]) + ", found " + shown(content.str()));
+    return content.str();
+}
+
+void file(Run& run, const Words& w) {
+    const std::string content = contentOf(run, w[2], "holding " + shown(w[3]));
+    if (content != w[3]) fail("expected file " + w[2] + " holding " + shown(w[3]) + ", found " + shown(content));
+}
+
+void contains(Run& run, const Words& w) {
+    const std::string content = contentOf(run, w[2], "containing " + shown(w[3]));
+    if (content.find(w[3]) == std::string::npos)
+        fail("expected file " + w[2] + " containing " + shown(w[3]) + ", found " +
+             shown(content.size() > 400 ? content.substr(0, 400) + "..." : content));
+}
+
+void lines(Run& run, const Words& w) {
+    const std::string content = contentOf(run, w[2], "of " + w[3] + " lines");
+    std::size_t count = static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n'));
+    if (!content.empty() && content.back() != '\n') ++count;  // a last line without its end
+    if (count != static_cast<std::size_t>(parseInt(w[3])))
+        fail("expected file " + w[2] + " of " + w[3] + " lines, found " + std::to_string(count));
+}
+
+void messageWith(Run& run, const Words& w) {
+    const std::string found = oldest(run.recorder().messages, "a message containing", shown(w[2]));
+    if (found.find(w[2]) == std::string::npos)
+        fail("expected a message containing " + shown(w[2]) + ", found " + shown(found));
 }
 
 void noFile(Run& run, const Words& w) {
@@ -124,6 +149,9 @@ const HandlerTable& checks() {
         {"error", {3, error}},
         {"nothing-shown", {2, nothingShown}},
         {"file", {4, file}},
+        {"contains", {4, contains}},
+        {"lines", {4, lines}},
+        {"message-with", {3, messageWith}},
         {"nofile", {3, noFile}},
         {"sql", {4, sql}},
     };

@@ -41,17 +41,25 @@ public:
     // A fixed width per UTF-16 code unit: enough for layout rules that add to it.
     double textWidth(const ui::Button& button, const std::string& text) override;
     std::string executableFolder() override { return folder_; }
+    std::string userDataFolder() override { return userFolder_.empty() ? folder_ + "userdata/" : userFolder_; }
+    void setUserDataFolder(std::string folder) { userFolder_ = std::move(folder); }
+    void waitingForData(bool waiting) override {
+        if (waiting) ++waits;
+    }
 
     // Everything shown, oldest first; checks take from the front.
     std::deque<DialogRecord> dialogs;
     std::deque<std::string> messages;
     std::deque<std::string> errors;
     std::deque<std::string> opened;
+    // How often the program told that it waits for data held elsewhere.
+    int waits = 0;
 
     static constexpr double kWidthPerUnit = 6.0;
 
 private:
     std::string folder_;
+    std::string userFolder_;
     std::deque<int> answers_;
 };
 

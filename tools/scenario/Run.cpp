@@ -8,9 +8,21 @@ Run::Run() : recorder_(std::make_unique<Recorder>(folder_.path().string() + "/")
 
 Run::~Run() { program_.reset(); }
 
+void Run::setArguments(Words arguments) {
+    if (program_) fail("args must come before start");
+    arguments_ = std::move(arguments);
+}
+
 void Run::start(double width, double height) {
     if (program_) fail("the form has been created already");
-    program_ = std::make_unique<app::TForm1>(*recorder_, width, height);
+    app::CommandLine line = app::parseCommandLine(arguments_);
+    if (line.action != app::CommandLine::Action::Run || !line.rest.empty())
+        fail("with these arguments the program answers on the terminal and opens no window");
+    // A relative folder is taken from the scenario's folder, as the program
+    // takes it from the folder it is started in.
+    if (line.options.dataFolder && std::filesystem::path(*line.options.dataFolder).is_relative())
+        line.options.dataFolder = path(*line.options.dataFolder).string();
+    program_ = std::make_unique<app::TForm1>(*recorder_, width, height, line.options);
     program_->form.dispatch([this] { program_->create(); });
 }
 

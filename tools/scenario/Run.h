@@ -30,6 +30,8 @@ public:
     const std::filesystem::path& folder() const { return folder_.path(); }
     std::filesystem::path path(const std::string& name) const { return folder_.path() / name; }
 
+    // The command-line arguments of the coming start.
+    void setArguments(Words arguments);
     // Creates the form as the program does, with the given client size.
     void start(double width, double height);
     // The program; fails the step before the start step.
@@ -52,6 +54,7 @@ private:
     TempFolder folder_;
     std::unique_ptr<Recorder> recorder_;
     std::unique_ptr<app::TForm1> program_;
+    Words arguments_;
 };
 
 // A step or a check: how many words it takes (the step's own name

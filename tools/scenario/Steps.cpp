@@ -104,6 +104,7 @@ const HandlerTable& steps() {
               ui::user::resize(run.program().form, parseNumber(w[1]), parseNumber(w[2]));
           }}},
         {"answer", {0, answer}},
+        {"args", {2, [](Run& run, const Words& w) { run.setArguments(splitWords(w[1])); }}},
         {"close", {1, [](Run& run, const Words&) { ui::user::closeWindow(run.program().form); }}},
     };
     return table;

@@ -1,0 +1,45 @@
+#pragma once
+// The program's command line: --data DIR, --help, --version. Everything
+// else is left to the window toolkit, which has options of its own.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "catalogue/language2.h"
+
+namespace app {
+
+// How the program is started.
+struct Options {
+    // The data folder asked for with --data.
+    std::optional<std::string> dataFolder;
+    // Whether a copy claims its data folder at START. Tests of two copies
+    // on one folder (as on a network share, where locks do not work) turn
+    // it off.
+    bool claimDataFolder = true;
+};
+
+struct CommandLine {
+    enum class Action { Run, Help, Version, Mistake };
+    Action action = Action::Run;
+    Options options;
+    // The arguments that are not the program's own, for the toolkit.
+    std::vector<std::string> rest;
+    // With Mistake: the argument that is wrong.
+    std::string mistake;
+};
+
+// args without the program's name. --data takes the next argument or the
+// part after "=" (--data=DIR); without a folder it is a mistake.
+CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+// What a command line that does not run the program prints: the help
+// (ending with the data folder the program would use), the version, or
+// what is wrong followed by the usage line.
+std::string answerOf(const CommandLine& line, catalogue::Language language, const std::string& dataFolder);
+
+// The text for an argument that neither the program nor the toolkit knows.
+std::string unknownArgumentText(const std::string& argument, catalogue::Language language);
+
+}  // namespace app
