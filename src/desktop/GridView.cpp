@@ -1,5 +1,7 @@
 #include "desktop/GridView.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
@@ -11,13 +13,20 @@ namespace desktop {
 
 GridModel::GridModel(ui::Grid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) { refresh(); }
 
-int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int GridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int GridModel::viewRow(int gridRow) const {
+    const auto it = std::find(rows_.begin(), rows_.end(), gridRow);
+    return it == rows_.end() ? -1 : static_cast<int>(it - rows_.begin());
+}
 
 int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) return {};
-    return QString::fromStdString(grid_.cell(index.column(), index.row() + headerRows()));
+    return QString::fromStdString(grid_.cell(index.column(), gridRow(index.row())));
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -30,16 +39,17 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 }
 
 bool GridModel::refresh() {
-    const int rows = std::max(0, grid_.rowCount() - headerRows());
+    std::vector<int> rows = grid_.shownRows();
     const int columns = grid_.columnCount();
     if (rows != rows_ || columns != columns_) {
         beginResetModel();
-        rows_ = rows;
+        rows_ = std::move(rows);
         columns_ = columns;
         endResetModel();
         return true;
     }
-    if (rows_ > 0 && columns_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1), {Qt::DisplayRole});
+    const int count = static_cast<int>(rows_.size());
+    if (count > 0 && columns_ > 0) emit dataChanged(index(0, 0), index(count - 1, columns_ - 1), {Qt::DisplayRole});
     if (columns_ > 0) emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
     return false;
 }
@@ -58,6 +68,7 @@ public:
         const ui::CellLayout layout = layoutOf(index);
         if (layout.hasFill) cell.backgroundBrush = QColor::fromRgba(layout.fill);
         if (layout.centred) cell.displayAlignment = Qt::AlignCenter;
+        if (layout.bold) cell.font.setBold(true);
         const QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
     }
@@ -89,7 +100,16 @@ GridView::GridView(ui::Grid& grid, QWidget* parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setVisible(model_->headerRows() > 0);
+    horizontalHeader()->setSectionsClickable(true);
     showColumnWidths();
+    showSortIndicator();
+}
+
+void GridView::showSortIndicator() {
+    QHeaderView& header = *horizontalHeader();
+    header.setSortIndicatorShown(grid_.sortColumn() >= 0);
+    if (grid_.sortColumn() >= 0)
+        header.setSortIndicator(grid_.sortColumn(), grid_.sortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 bool GridView::markDirty() {
@@ -101,6 +121,7 @@ bool GridView::markDirty() {
 void GridView::refresh() {
     dirty_ = false;
     if (model_->refresh()) showSelection();
+    showSortIndicator();
 }
 
 void GridView::showColumnWidths() {
@@ -112,8 +133,7 @@ void GridView::showColumnWidths() {
 }
 
 void GridView::showSelection() {
-    const int row = grid_.selectedRow() - model_->headerRows();
-    const QModelIndex index = model_->index(row, grid_.selectedCol());
+    const QModelIndex index = model_->index(model_->viewRow(grid_.selectedRow()), grid_.selectedCol());
     if (index.isValid()) {
         setCurrentIndex(index);
     } else {

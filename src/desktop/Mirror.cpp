@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -120,6 +121,21 @@ void showChecked(ui::Control& control, QWidget& widget) {
         as<QRadioButton>(widget).setChecked(static_cast<ui::RadioButton&>(control).isChecked());
 }
 
+void showItems(ui::ComboBox& combo, QComboBox& widget) {
+    QStringList items;
+    for (const std::string& item : combo.items()) items << qs(item);
+    widget.clear();
+    widget.addItems(items);
+}
+
+// A meter's bar in its fill colour; without one, no bar at all.
+void showMeter(ui::Meter& meter, QProgressBar& widget) {
+    widget.setValue(meter.fill() ? static_cast<int>(meter.value() + 0.5) : 0);
+    const QString colour = meter.fill() ? QColor::fromRgba(*meter.fill()).name(QColor::HexArgb) : "transparent";
+    widget.setStyleSheet("QProgressBar { border: 1px solid palette(mid); background: palette(base); }"
+                         "QProgressBar::chunk { background: " + colour + "; }");
+}
+
 void showItemIndex(ui::ComboBox& combo, QComboBox& widget) {
     const int index = combo.itemIndex();
     // An index beyond the last entry is kept by the model but shows no entry.
@@ -178,6 +194,29 @@ void mirror(ui::Control& control, QWidget& widget, ui::Property property) {
         case Property::Value:
             if (kind == Kind::TrackBar)
                 as<QSlider>(widget).setValue(sliderPosition(static_cast<ui::TrackBar&>(control).value()));
+            if (kind == Kind::Meter) showMeter(static_cast<ui::Meter&>(control), as<QProgressBar>(widget));
+            return;
+        case Property::Fill:
+            if (kind == Kind::Meter) showMeter(static_cast<ui::Meter&>(control), as<QProgressBar>(widget));
+            return;
+        case Property::Items:
+            if (kind == Kind::ComboBox) {
+                showItems(static_cast<ui::ComboBox&>(control), as<QComboBox>(widget));
+                showItemIndex(static_cast<ui::ComboBox&>(control), as<QComboBox>(widget));
+            }
+            return;
+        case Property::Placeholder:
+            if (kind == Kind::Edit) as<QLineEdit>(widget).setPlaceholderText(qs(static_cast<ui::Edit&>(control).placeholder()));
+            return;
+        case Property::ShownRows:
+            if (kind == Kind::Grid) as<GridView>(widget).refresh();
+            return;
+        case Property::SortIndicator:
+            if (kind == Kind::Grid) as<GridView>(widget).showSortIndicator();
+            return;
+        case Property::Accessible:
+            widget.setAccessibleName(qs(control.accessibleName()));
+            widget.setAccessibleDescription(qs(control.accessibleDescription()));
             return;
         case Property::Lines:
             if (kind == Kind::Memo) showLines(static_cast<ui::Memo&>(control), as<QPlainTextEdit>(widget));
@@ -203,8 +242,8 @@ void mirrorAll(ui::Control& control, QWidget& widget) {
     // first given the size it would like, at the cost of measuring it.
     for (Property property : {Property::Bounds, Property::Visible, Property::Text, Property::FontColor,
                               Property::Alignment, Property::Checked, Property::ItemIndex, Property::Value,
-                              Property::Lines, Property::ReadOnly, Property::Cells, Property::ColWidths,
-                              Property::TabIndex})
+                              Property::Fill, Property::Placeholder, Property::Lines, Property::ReadOnly,
+                              Property::Cells, Property::ColWidths, Property::TabIndex, Property::Accessible})
         mirror(control, widget, property);
 }
 

@@ -4,6 +4,15 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTextDocument>
+#include <stdexcept>
 #include <QFontMetrics>
 #include <QUrl>
 
@@ -38,6 +47,55 @@ void QtPlatform::waitingForData(bool waiting) {
     // Paint, so that the window does not look frozen; the user's input
     // waits until the program is ready for it again.
     if (waiting) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+namespace {
+
+QString filterOf(const std::vector<std::string>& types) {
+    QStringList filters;
+    for (const std::string& type : types) filters << QString::fromStdString(type);
+    return filters.join(";;");
+}
+
+QWidget* activeWindow() { return QApplication::activeWindow(); }
+
+}  // namespace
+
+std::optional<std::string> QtPlatform::chooseFileToSave(const std::string& suggestedName,
+                                                        const std::vector<std::string>& types) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString chosen = QFileDialog::getSaveFileName(activeWindow(), QString(),
+                                                        folder + "/" + QString::fromStdString(suggestedName),
+                                                        filterOf(types));
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen.toStdString();
+}
+
+std::optional<std::string> QtPlatform::chooseFileToOpen(const std::vector<std::string>& types) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString chosen = QFileDialog::getOpenFileName(activeWindow(), QString(), folder, filterOf(types));
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen.toStdString();
+}
+
+void QtPlatform::writePdf(const std::string& html, const std::string& path) {
+    // The writer says nothing when it cannot write; the file says why.
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("Die Datei \"" + path + "\" kann nicht geschrieben werden: " +
+                                 file.errorString().toStdString());
+    QPdfWriter writer(&file);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(QPageLayout::Portrait);
+    writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
+    writer.setResolution(300);
+    writer.setCreator("AppBewertung");
+    QTextDocument document;
+    document.setDefaultFont(QFont("DejaVu Sans", 10));
+    document.setHtml(QString::fromStdString(html));
+    // The document lays itself out on the writer's pages.
+    document.setPageSize(writer.pageLayout().paintRectPixels(writer.resolution()).size());
+    document.print(&writer);
 }
 
 void QtPlatform::messageDialog(const std::string& text, ui::DialogType type,

@@ -30,6 +30,10 @@ public:
     std::string executableFolder() override { return folder_; }
     std::string userDataFolder() override { return standardUserDataFolder(); }
     void waitingForData(bool waiting) override;
+    std::optional<std::string> chooseFileToSave(const std::string& suggestedName,
+                                                const std::vector<std::string>& types) override;
+    std::optional<std::string> chooseFileToOpen(const std::vector<std::string>& types) override;
+    void writePdf(const std::string& html, const std::string& path) override;
 
 private:
     std::string folder_;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -127,6 +128,12 @@ QWidget* create(ui::Control& control, QWidget* parent, const QString& pictureFol
         }
         case ui::Kind::TabPage:
             return createTabPage(static_cast<ui::TabPage&>(control), parent);
+        case ui::Kind::Meter: {
+            auto* bar = new QProgressBar(parent);
+            bar->setRange(0, 100);
+            bar->setTextVisible(false);
+            return bar;
+        }
     }
     return new QWidget(parent);
 }

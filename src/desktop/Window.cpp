@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -84,7 +85,8 @@ void Window::byUser(ui::Control& control, ui::Property property, F&& action) {
 void Window::controlChanged(ui::Control& control, ui::Property property) {
     const auto it = widgets_.find(&control);
     if (it == widgets_.end()) return;
-    if (control.kind() == ui::Kind::Grid && (property == ui::Property::Cells || property == ui::Property::RowCount)) {
+    if (control.kind() == ui::Kind::Grid && (property == ui::Property::Cells || property == ui::Property::RowCount ||
+                                             property == ui::Property::ShownRows)) {
         scheduleGridRefresh(control);
         return;
     }
@@ -213,6 +215,12 @@ void Window::connectGrid(ui::Grid& grid, QWidget& widget) {
             });
     connect(&view, &QAbstractItemView::doubleClicked, this,
             [this, &grid] { byUser([&] { ui::user::doubleClick(grid); }); });
+    connect(view.horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this, &grid, &view](int col) {
+                byUser([&] { ui::user::headerClick(grid, col); });
+                // The header flips its own mark on a click; the grid's is the one shown.
+                view.showSortIndicator();
+            });
 }
 
 void Window::connectTabs(ui::TabControl& tabControl, QWidget& widget) {

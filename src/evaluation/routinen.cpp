@@ -3,13 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "evaluation/Score.h"
 #include "ui/Text.h"
 
 namespace evaluation {
 namespace {
-
-constexpr int kLowRating = 25;   // a rating below this is poor
-constexpr int kHighWeight = 75;  // a weight above this is heavy
 
 std::string digits(long long value) { return std::to_string(value); }
 
@@ -29,7 +27,7 @@ private:
 void warningRule(ui::Criterion& c) {
     const int r = ui::strToInt(c.ratingLabel->text());
     const int w = ui::strToInt(c.weightLabel->text());
-    c.warningTarget->setFontColor(r < kLowRating && w > kHighWeight ? ui::kRed : ui::kBlack);
+    c.warningTarget->setFontColor(isWeak(w, r) ? ui::kRed : ui::kBlack);
 }
 
 // A rated criterion that is not free carries a weight of at least 1.
@@ -96,24 +94,17 @@ void CkBoxADT103Change(ui::Controls& c) {
     c.CoBoxADT102.setVisible(school);
 }
 
-void berechnung(ui::Controls& c) {
-    int n = 0;
-    for (const ui::Criterion& criterion : c.criteria)
-        if (criterion.weightBar->value() > 0) ++n;
-    c.LabADT1AnzItem.setText(digits(n));
+AppInputs editorInputs(const ui::Controls& c) {
+    AppInputs inputs;
+    for (int i = 0; i < ui::kKeyCount; ++i) inputs[i] = {c.criteria[i].weightBar->value(), c.criteria[i].ratingBar->value()};
+    return inputs;
+}
 
-    // The mean of weight x rating over the weighted criteria, summed in
-    // extended precision with each share g / n taken first, so that halves
-    // round the same way every time.
-    long double S = 0;
-    for (const ui::Criterion& criterion : c.criteria) {
-        if (!(criterion.weightBar->value() > 0)) continue;
-        const long double g = shownValue(criterion.weightBar->value());
-        const long double b = shownValue(criterion.ratingBar->value());
-        const long double share = g / n;
-        S += b * share;
-    }
-    c.LabADT1Erg.setText(digits(roundHalfEven(S / 100)));
+void berechnung(ui::Controls& c) {
+    // The mean of weight x rating over the weighted criteria.
+    const Score overall = score(editorInputs(c));
+    c.LabADT1AnzItem.setText(digits(overall.counted));
+    c.LabADT1Erg.setText(digits(overall.value));
 }
 
 void eingabenleeren(ui::Controls& c) {

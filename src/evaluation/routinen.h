@@ -30,6 +30,10 @@ void checkup(ui::Controls& c, bool& nosecondcheck, std::uint8_t code);
 // Shows the grade range only for apps suitable for school classes.
 void CkBoxADT103Change(ui::Controls& c);
 
+// The weights and ratings of the editor's bars, in key order.
+struct Inputs;
+std::array<Inputs, ui::kKeyCount> editorInputs(const ui::Controls& c);
+
 // Computes the overall value of the editor's inputs into LabADT1Erg and the
 // number of weighted criteria into LabADT1AnzItem.
 void berechnung(ui::Controls& c);

@@ -24,6 +24,7 @@ const char* kindName(Kind kind) {
         case Kind::Grid: return "grid";
         case Kind::TabControl: return "tab control";
         case Kind::TabPage: return "tab page";
+        case Kind::Meter: return "meter";
     }
     return "control";
 }
@@ -70,6 +71,13 @@ void Control::setBounds(double x, double y, double width, double height) {
     notify(Property::Bounds);
 }
 
+void Control::setAccessible(std::string name, std::string description) {
+    if (name == accessibleName_ && description == accessibleDescription_) return;
+    accessibleName_ = std::move(name);
+    accessibleDescription_ = std::move(description);
+    notify(Property::Accessible);
+}
+
 void Control::notify(Property property) { form_.notify(*this, property); }
 
 void Control::raise(const std::function<void()>& handler) {
@@ -82,6 +90,7 @@ void TextControl::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     notify(Property::Text);
+    textChanged();
 }
 
 void ColoredTextControl::setFontColor(Color color) {
@@ -105,6 +114,31 @@ void Label::setHorzAlign(HorzAlign align) {
 bool Edit::focused() const { return form().focusedEdit() == this; }
 
 void Edit::setFocus() { form().setFocus(*this); }
+
+void Edit::setPlaceholder(std::string text) {
+    if (text == placeholder_) return;
+    placeholder_ = std::move(text);
+    notify(Property::Placeholder);
+}
+
+void ComboBox::setItems(std::vector<std::string> items) {
+    if (items == items_) return;
+    items_ = std::move(items);
+    notify(Property::Items);
+}
+
+void Meter::setValue(double value) {
+    value = std::clamp(value, 0.0, 100.0);
+    if (value == value_) return;
+    value_ = value;
+    notify(Property::Value);
+}
+
+void Meter::setFill(std::optional<Color> fill) {
+    if (fill == fill_) return;
+    fill_ = fill;
+    notify(Property::Fill);
+}
 
 void Memo::clear() {
     if (lines_.empty()) return;
@@ -223,6 +257,42 @@ void Grid::selectCell(int col, int row) {
     if (!allow) return;
     selectedCol_ = col;
     selectedRow_ = row;
+}
+
+std::vector<int> Grid::shownRows() const {
+    std::vector<int> rows;
+    if (shown_) {
+        // Rows that are gone since are not shown.
+        for (int row : *shown_)
+            if (row >= fixedRows_ && row < rowCount()) rows.push_back(row);
+    } else {
+        for (int row = fixedRows_; row < rowCount(); ++row) rows.push_back(row);
+    }
+    return rows;
+}
+
+bool Grid::showsRow(int row) const {
+    if (row < fixedRows_ || row >= rowCount()) return false;
+    return !shown_ || std::find(shown_->begin(), shown_->end(), row) != shown_->end();
+}
+
+void Grid::setShownRows(std::vector<int> rows) {
+    if (shown_ && *shown_ == rows) return;
+    shown_ = std::move(rows);
+    notify(Property::ShownRows);
+}
+
+void Grid::showAllRows() {
+    if (!shown_) return;
+    shown_.reset();
+    notify(Property::ShownRows);
+}
+
+void Grid::setSortIndicator(int col, bool ascending) {
+    if (col == sortColumn_ && (col < 0 || ascending == sortAscending_)) return;
+    sortColumn_ = col;
+    sortAscending_ = ascending;
+    notify(Property::SortIndicator);
 }
 
 CellLayout Grid::cellLayout(int col, int row) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,7 @@ enum class Kind {
     Grid,
     TabControl,
     TabPage,
+    Meter,
 };
 
 // The name a kind is known by in messages ("label", "track bar", ...).
@@ -58,6 +60,12 @@ enum class Property {
     RowCount,
     ColWidths,
     TabIndex,
+    Items,
+    Placeholder,
+    Fill,
+    ShownRows,
+    SortIndicator,
+    Accessible,
 };
 
 class Control {
@@ -92,6 +100,12 @@ public:
     void setHeight(double height);
     void setBounds(double x, double y, double width, double height);
 
+    // What assistive technology (a screen reader) says of the control: its
+    // name, and a description read with it (a value, for example).
+    const std::string& accessibleName() const { return accessibleName_; }
+    const std::string& accessibleDescription() const { return accessibleDescription_; }
+    void setAccessible(std::string name, std::string description);
+
 protected:
     void notify(Property property);
     // Raises an event handler unless the form is still loading its design.
@@ -105,6 +119,8 @@ private:
     std::vector<Control*> children_;
     bool visible_ = true;
     double x_ = 0, y_ = 0, width_ = 0, height_ = 0;
+    std::string accessibleName_;
+    std::string accessibleDescription_;
 };
 
 class Panel : public Control {
@@ -133,6 +149,10 @@ public:
     void setText(std::string text);
     double fontSize() const { return fontSize_; }
     void setFontSize(double size) { fontSize_ = size; }
+
+protected:
+    // After the text has changed.
+    virtual void textChanged() {}
 
 private:
     std::string text_;
@@ -192,9 +212,18 @@ public:
     void setFocus();
     std::function<void()> onExit;
     void exited() { raise(onExit); }
+    // Raised whenever the text changes, by the user or by the program.
+    std::function<void()> onChange;
+    // The grey text shown while the edit is empty.
+    const std::string& placeholder() const { return placeholder_; }
+    void setPlaceholder(std::string text);
+
+protected:
+    void textChanged() override { raise(onChange); }
 
 private:
     int maxLength_ = 0;
+    std::string placeholder_;
 };
 
 class Memo : public Control {
@@ -250,7 +279,8 @@ public:
     static constexpr Kind kKind = Kind::ComboBox;
     ComboBox(Form& f, std::string n, Control* p) : Control(f, kKind, std::move(n), p) {}
     const std::vector<std::string>& items() const { return items_; }
-    void setItems(std::vector<std::string> items) { items_ = std::move(items); }
+    // Keeps the item index, also where it is now beyond the last entry.
+    void setItems(std::vector<std::string> items);
     int itemIndex() const { return itemIndex_; }
     // A negative index becomes -1 (no entry); an index beyond the last entry
     // is kept although no entry shows it.
@@ -282,6 +312,24 @@ struct CellLayout {
     bool hasFill = false;
     Color fill = 0;
     bool centred = false;
+    bool bold = false;
+};
+
+// A read-only horizontal bar from 0 to 100 with a fill colour.
+class Meter : public Control {
+public:
+    static constexpr Kind kKind = Kind::Meter;
+    Meter(Form& f, std::string n, Control* p) : Control(f, kKind, std::move(n), p) {}
+    double value() const { return value_; }
+    // Kept within 0 to 100.
+    void setValue(double value);
+    // The colour of the bar; none draws no bar at all.
+    const std::optional<Color>& fill() const { return fill_; }
+    void setFill(std::optional<Color> fill);
+
+private:
+    double value_ = 0;
+    std::optional<Color> fill_;
 };
 
 class Grid : public Control {
@@ -318,11 +366,32 @@ public:
     // Asks the get-cell-layout handler how to draw one cell.
     CellLayout cellLayout(int col, int row);
 
+    // The data rows the window shows, in the order it shows them: by
+    // default every data row in the grid's order. Which rows and in which
+    // order is the window's view only; the grid's rows stay as they are.
+    std::vector<int> shownRows() const;
+    bool showsRow(int row) const;
+    void setShownRows(std::vector<int> rows);
+    void showAllRows();
+
+    // The column whose header carries the sort mark, and its direction;
+    // -1 for none.
+    int sortColumn() const { return sortColumn_; }
+    bool sortAscending() const { return sortAscending_; }
+    void setSortIndicator(int col, bool ascending);
+
+    // A click on the header of a column.
+    void headerClick(int col) { raise([this, col] { if (onHeaderClick) onHeaderClick(col); }); }
+
     std::function<void(int col, int row, bool& allow)> onSelectCell;
     std::function<void()> onDblClick;
     std::function<void(int col, int row, CellLayout& layout)> onGetCellLayout;
+    std::function<void(int col)> onHeaderClick;
 
 private:
+    std::optional<std::vector<int>> shown_;
+    int sortColumn_ = -1;
+    bool sortAscending_ = true;
     int columnCount_ = 0;
     int fixedRows_ = 1;
     std::vector<std::vector<std::string>> rows_;

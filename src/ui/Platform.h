@@ -4,6 +4,7 @@
 // recorder.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,18 @@ public:
     // true again and again while it waits (a sign for the user, and a chance
     // to paint, never to act), false when the wait is over.
     virtual void waitingForData(bool waiting) = 0;
+
+    // Asks the user for a file to write, suggesting a file name (no folder).
+    // types are the choosable kinds of file, each as "Description (*.end)",
+    // the first one chosen at first. The full path of the chosen file, or
+    // nothing when the user cancelled.
+    virtual std::optional<std::string> chooseFileToSave(const std::string& suggestedName,
+                                                        const std::vector<std::string>& types) = 0;
+    // Asks the user for a file to read, of one of the types.
+    virtual std::optional<std::string> chooseFileToOpen(const std::vector<std::string>& types) = 0;
+    // Writes an HTML document to the file as a PDF: A4 portrait, its fonts
+    // embedded. Throws std::runtime_error saying why when it cannot.
+    virtual void writePdf(const std::string& html, const std::string& path) = 0;
 };
 
 }  // namespace ui

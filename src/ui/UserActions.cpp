@@ -87,6 +87,10 @@ void doubleClick(Grid& grid) {
     grid.form().dispatch([&] { grid.doubleClick(); });
 }
 
+void headerClick(Grid& grid, int col) {
+    grid.form().dispatch([&] { grid.headerClick(col); });
+}
+
 void resize(Form& form, double width, double height) {
     form.dispatch([&] { form.setClientSize(width, height); });
 }

@@ -33,6 +33,8 @@ void leave(Edit& edit);
 
 void selectCell(Grid& grid, int col, int row);
 void doubleClick(Grid& grid);
+// A click on the header of a grid's column.
+void headerClick(Grid& grid, int col);
 
 void resize(Form& form, double width, double height);
 void closeWindow(Form& form);

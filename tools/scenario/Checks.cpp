@@ -68,8 +68,18 @@ void error(Run& run, const Words& w) {
         fail("expected an error report containing " + shown(w[2]) + ", found " + shown(found));
 }
 
+void chooser(Run& run, const Words& w) {
+    auto& choosers = run.recorder().choosers;
+    if (choosers.empty()) fail("expected a file chooser suggesting " + shown(w[2]) + ", found none");
+    const ChooserRecord found = choosers.front();
+    choosers.pop_front();
+    if (found.suggested != w[2])
+        fail("expected a file chooser suggesting " + shown(w[2]) + ", found one suggesting " + shown(found.suggested));
+}
+
 void nothingShown(Run& run, const Words&) {
     const Recorder& r = run.recorder();
+    if (!r.choosers.empty()) fail("expected nothing shown, found a file chooser suggesting " + shown(r.choosers.front().suggested));
     if (!r.dialogs.empty()) fail("expected nothing shown, found dialog " + shown(r.dialogs.front().text));
     if (!r.messages.empty()) fail("expected nothing shown, found message " + shown(r.messages.front()));
     if (!r.errors.empty()) fail("expected nothing shown, found error " + shown(r.errors.front()));
@@ -146,6 +156,7 @@ const HandlerTable& checks() {
         {"message", exactText(&Recorder::messages, "message")},
         {"opened", exactText(&Recorder::opened, "opened")},
         {"opened-file", {3, openedFile}},
+        {"chooser", {3, chooser}},
         {"error", {3, error}},
         {"nothing-shown", {2, nothingShown}},
         {"file", {4, file}},

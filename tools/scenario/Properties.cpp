@@ -63,10 +63,26 @@ Reading memoLine(ui::Control& c, const Args& args) {
     return Text{lines[i - 1]};
 }
 
-const std::map<std::string, Property, std::less<>>& properties() {
+std::string joined(const std::vector<int>& rows) {
+    std::string text;
+    for (int row : rows) text += (text.empty() ? "" : ",") + std::to_string(row);
+    return text;
+}
+
+Reading comboItem(ui::Control& c, const Args& args) {
+    const auto& items = as<ui::ComboBox>(c).items();
+    const int i = args[0];
+    if (i < 0 || i >= static_cast<int>(items.size()))
+        fail("found no item " + std::to_string(i) + " (" + std::to_string(items.size()) + " items)");
+    return Text{items[i]};
+}
+
+// A property by name; some names have a reading for each of several kinds
+// (a meter's Fill, a grid cell's Fill[C,R]).
+const std::multimap<std::string, Property, std::less<>>& properties() {
     static const std::vector<K> texts = {K::Label,       K::Button,   K::Edit,   K::CheckBox,
                                          K::RadioButton, K::GroupBox, K::TabPage};
-    static const std::map<std::string, Property, std::less<>> table = {
+    static const std::multimap<std::string, Property, std::less<>> table = {
         {"Visible", {{}, 0, [](ui::Control& c, const Args&) -> Reading { return Flag{c.visible()}; }}},
         {"Showing", {{}, 0, [](ui::Control& c, const Args&) -> Reading { return Flag{c.showing()}; }}},
         {"X", {{}, 0, [](ui::Control& c, const Args&) { return position(c.x()); }}},
@@ -87,6 +103,18 @@ const std::map<std::string, Property, std::less<>>& properties() {
         {"Value",
          {{K::TrackBar}, 0,
           [](ui::Control& c, const Args&) -> Reading { return Number{as<ui::TrackBar>(c).value(), 0.0001}; }}},
+        {"Value",
+         {{K::Meter}, 0, [](ui::Control& c, const Args&) -> Reading { return Number{as<ui::Meter>(c).value(), 0.0001}; }}},
+        {"Fill", {{K::Meter}, 0, [](ui::Control& c, const Args&) -> Reading { return Colour{as<ui::Meter>(c).fill()}; }}},
+        {"ItemCount", {{K::ComboBox}, 0, [](ui::Control& c, const Args&) { return exact(as<ui::ComboBox>(c).items().size()); }}},
+        {"Item", {{K::ComboBox}, 1, comboItem}},
+        {"Placeholder",
+         {{K::Edit}, 0, [](ui::Control& c, const Args&) -> Reading { return Text{as<ui::Edit>(c).placeholder()}; }}},
+        {"ShownRows",
+         {{K::Grid}, 0, [](ui::Control& c, const Args&) -> Reading { return Text{joined(as<ui::Grid>(c).shownRows())}; }}},
+        {"Bold",
+         {{K::Grid}, 2,
+          [](ui::Control& c, const Args& a) -> Reading { return Flag{as<ui::Grid>(c).cellLayout(a[0], a[1]).bold}; }}},
         {"VertAlign",
          {{K::Label}, 0, [](ui::Control& c, const Args&) -> Reading { return Text{alignName(as<ui::Label>(c).vertAlign())}; }}},
         {"MaxLength", {{K::Edit}, 0, [](ui::Control& c, const Args&) { return exact(as<ui::Edit>(c).maxLength()); }}},
@@ -162,21 +190,24 @@ void expectProperty(Run& run, const std::string& target, const std::string& expe
     }
 
     ui::Control& c = run.control(name);
-    const auto it = properties().find(prop.base);
-    if (it == properties().end()) fail("unknown property " + shown(prop.base));
-    const Property& property = it->second;
-    if (!property.kinds.empty() &&
-        std::find(property.kinds.begin(), property.kinds.end(), c.kind()) == property.kinds.end())
-        fail(name + " is a " + ui::kindName(c.kind()) + " and has no property " + prop.base);
+    const auto [first, last] = properties().equal_range(prop.base);
+    if (first == last) fail("unknown property " + shown(prop.base));
+    const Property* found = nullptr;
+    for (auto it = first; it != last && !found; ++it) {
+        const std::vector<K>& kinds = it->second.kinds;
+        if (kinds.empty() || std::find(kinds.begin(), kinds.end(), c.kind()) != kinds.end()) found = &it->second;
+    }
+    if (!found) fail(name + " is a " + ui::kindName(c.kind()) + " and has no property " + prop.base);
+    const Property& property = *found;
     if (prop.args.size() != property.indexes)
         fail("property " + prop.base + " takes " + std::to_string(property.indexes) + " index(es)");
-    Reading found;
+    Reading reading;
     try {
-        found = property.read(c, prop.args);
+        reading = property.read(c, prop.args);
     } catch (const StepFailure& f) {
         fail("expected " + target + " " + shown(expected) + ", " + f.message);
     }
-    compare(found, target, expected);
+    compare(reading, target, expected);
 }
 
 }  // namespace scenario

@@ -1,5 +1,8 @@
 #include "Recorder.h"
 
+#include <fstream>
+#include <stdexcept>
+
 #include "ui/Text.h"
 
 namespace scenario {
@@ -11,6 +14,34 @@ void Recorder::messageDialog(const std::string& text, ui::DialogType type, const
     const int code = answers_.front();
     answers_.pop_front();
     done(code);
+}
+
+namespace {
+
+std::optional<std::string> answerOf(std::deque<std::optional<std::string>>& files) {
+    if (files.empty()) throw Abort{"a file chooser was shown, but no file was queued"};
+    std::optional<std::string> answer = std::move(files.front());
+    files.pop_front();
+    return answer;
+}
+
+}  // namespace
+
+std::optional<std::string> Recorder::chooseFileToSave(const std::string& suggestedName,
+                                                      const std::vector<std::string>& types) {
+    choosers.push_back({suggestedName, types});
+    return answerOf(files_);
+}
+
+std::optional<std::string> Recorder::chooseFileToOpen(const std::vector<std::string>& types) {
+    choosers.push_back({"", types});
+    return answerOf(files_);
+}
+
+void Recorder::writePdf(const std::string& html, const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << html;
+    if (!out) throw std::runtime_error("Die Datei \"" + path + "\" kann nicht geschrieben werden.");
 }
 
 void Recorder::processEvents() {

@@ -3,6 +3,7 @@
 // a queue, and everything shown or opened is recorded for checking.
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,13 @@ namespace scenario {
 // program error.
 struct Abort {
     std::string reason;
+};
+
+// A file chooser that was shown: the file name it suggested (empty for one
+// that opens a file) and the types it offered.
+struct ChooserRecord {
+    std::string suggested;
+    std::vector<std::string> types;
 };
 
 struct DialogRecord {
@@ -31,6 +39,9 @@ public:
     // Queues the code of the button that answers the next dialog.
     void queueAnswer(int code) { answers_.push_back(code); }
     std::size_t pendingAnswers() const { return answers_.size(); }
+    // Queues the answer of the next file chooser: a full path, or nothing
+    // for a cancelled chooser. A separate queue from the dialogs'.
+    void queueFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
 
     void messageDialog(const std::string& text, ui::DialogType type, const std::vector<ui::DialogButton>& buttons,
                        ui::DialogButton defaultButton, std::function<void(int)> done) override;
@@ -46,12 +57,18 @@ public:
     void waitingForData(bool waiting) override {
         if (waiting) ++waits;
     }
+    std::optional<std::string> chooseFileToSave(const std::string& suggestedName,
+                                                const std::vector<std::string>& types) override;
+    std::optional<std::string> chooseFileToOpen(const std::vector<std::string>& types) override;
+    // Writes the HTML document itself, so that checks can read it.
+    void writePdf(const std::string& html, const std::string& path) override;
 
     // Everything shown, oldest first; checks take from the front.
     std::deque<DialogRecord> dialogs;
     std::deque<std::string> messages;
     std::deque<std::string> errors;
     std::deque<std::string> opened;
+    std::deque<ChooserRecord> choosers;
     // How often the program told that it waits for data held elsewhere.
     int waits = 0;
 
@@ -61,6 +78,7 @@ private:
     std::string folder_;
     std::string userFolder_;
     std::deque<int> answers_;
+    std::deque<std::optional<std::string>> files_;
 };
 
 }  // namespace scenario

@@ -72,6 +72,12 @@ void set(Run& run, const Words& w) {
 
 void answer(Run& run, const Words& w) {
     if (w.size() < 2) fail("answer needs at least one button");
+    if (w[1] == "file") {
+        // The next file chooser's answer: a file of the scenario's folder.
+        needWords(w, 3);
+        run.recorder().queueFile(w[2] == "cancel" ? std::nullopt : std::optional(run.path(w[2]).string()));
+        return;
+    }
     for (std::size_t i = 1; i < w.size(); ++i) {
         if (!isButtonName(w[i])) fail("unknown answer " + shown(w[i]));
         const ui::DialogButton button = parseButton(w[i]);
@@ -95,8 +101,15 @@ const HandlerTable& steps() {
         {"select",
          {4,
           [](Run& run, const Words& w) {
-              ui::user::selectCell(run.controlOf<ui::Grid>(w[1]), parseInt(w[2]), parseInt(w[3]));
+              auto& grid = run.controlOf<ui::Grid>(w[1]);
+              const int row = parseInt(w[3]);
+              // ROW is the grid's own row, wherever the window shows it.
+              if (row >= grid.fixedRows() && !grid.showsRow(row))
+                  fail("row " + w[3] + " of " + w[1] + " is not shown, so it cannot be selected");
+              ui::user::selectCell(grid, parseInt(w[2]), row);
           }}},
+        {"header",
+         {3, [](Run& run, const Words& w) { ui::user::headerClick(run.controlOf<ui::Grid>(w[1]), parseInt(w[2])); }}},
         {"dblclick", {2, [](Run& run, const Words& w) { ui::user::doubleClick(run.controlOf<ui::Grid>(w[1])); }}},
         {"resize",
          {3,
