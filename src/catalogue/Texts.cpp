@@ -1,9 +1,22 @@
 #include "catalogue/Texts.h"
 
+#include <string>
+
+#include "catalogue/Catalogue.h"
+
 namespace catalogue {
 namespace {
 
 constexpr Texts kGerman{
+    .categories = "Kategorien",
+    .weakPoints = "Schwachstellen",
+    .report = "BERICHT",
+    .exportButton = "EXPORT",
+    .importButton = "IMPORT",
+    .compare = "VERGLEICH",
+    .comparison = "Vergleich",
+    .back = "ZURÜCK",
+    .search = "Suchen …",
     .alreadyOpen = "AppBewertung ist bereits mit diesen Daten geöffnet.",
     .backupFailed = "Die tägliche Sicherung der Daten konnte nicht angelegt werden. Die Arbeit geht ohne sie weiter.",
     .usage = "Aufruf: appbewertung [--data ORDNER]",
@@ -17,6 +30,15 @@ constexpr Texts kGerman{
 };
 
 constexpr Texts kEnglish{
+    .categories = "Categories",
+    .weakPoints = "Weak points",
+    .report = "REPORT",
+    .exportButton = "EXPORT",
+    .importButton = "IMPORT",
+    .compare = "COMPARE",
+    .comparison = "Comparison",
+    .back = "BACK",
+    .search = "Search …",
     .alreadyOpen = "AppBewertung is already open with these data.",
     .backupFailed = "Today's backup of the data could not be made. Work goes on without it.",
     .usage = "Usage: appbewertung [--data FOLDER]",
@@ -32,5 +54,23 @@ constexpr Texts kEnglish{
 }  // namespace
 
 const Texts& textsOf(Language language) { return language == Language::German ? kGerman : kEnglish; }
+
+void applyAddedTexts(ui::Controls& c, Language language) {
+    const Texts& t = textsOf(language);
+    const auto text = [](std::string_view view) { return std::string(view); };
+    c.GBoxADT1Kat.setText(text(t.categories));
+    c.GBoxADT1Schwach.setText(text(t.weakPoints));
+    c.ButADBericht.setText(text(t.report));
+    c.ButADExport.setText(text(t.exportButton));
+    c.ButMainExport.setText(text(t.exportButton));
+    c.ButMainImport.setText(text(t.importButton));
+    c.ButMainVergleich.setText(text(t.compare));
+    c.GBoxVgl.setText(text(t.comparison));
+    c.ButVglZurueck.setText(text(t.back));
+    c.ButVglBericht.setText(text(t.report));
+    c.EditMainSuche.setPlaceholder(text(t.search));
+    for (int k = ui::kFirstCategory; k <= ui::kLastCategory; ++k)
+        c.categoryCaption[k]->setText(std::string(category(k).tabCaption));
+}
 
 }  // namespace catalogue

@@ -7,10 +7,22 @@
 #include <string_view>
 
 #include "catalogue/language2.h"
+#include "ui/Controls.h"
 
 namespace catalogue {
 
 struct Texts {
+    // Captions of the added controls.
+    std::string_view categories;   // GBoxADT1Kat
+    std::string_view weakPoints;   // GBoxADT1Schwach
+    std::string_view report;       // ButADBericht, ButVglBericht
+    std::string_view exportButton; // ButADExport, ButMainExport
+    std::string_view importButton; // ButMainImport
+    std::string_view compare;      // ButMainVergleich
+    std::string_view comparison;   // GBoxVgl
+    std::string_view back;         // ButVglZurueck
+    std::string_view search;       // EditMainSuche's placeholder
+
     // START, when another running copy holds the data folder.
     std::string_view alreadyOpen;
     // START, when the day's copy of the database could not be made; the
@@ -30,5 +42,9 @@ struct Texts {
 };
 
 const Texts& textsOf(Language language);
+
+// Applies the captions of the added controls in the language; the category
+// captions beside the meters are the tabs' (German in both).
+void applyAddedTexts(ui::Controls& c, Language language);
 
 }  // namespace catalogue

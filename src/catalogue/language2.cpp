@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/language1.h"
+#include "catalogue/Texts.h"
 
 namespace catalogue {
 namespace {
@@ -199,6 +200,7 @@ void languageeinfuegen(ui::Controls& c, MessageTexts& messages) {
     for (const auto& [control, text] : generalTab) control->setText(text);
 
     applyQuestions(c);
+    applyAddedTexts(c, language);
     labelsanpassen(c, str(texts.yes), str(texts.no), str(texts.weight), str(texts.rating), str(texts.percent));
 }
 

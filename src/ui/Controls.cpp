@@ -13,6 +13,12 @@ Controls::Controls(Form& form)
         pageBox[t] = &form.get<GroupBox>("GBoxADT" + std::to_string(t));
         if (t >= kFirstCategory) categoryTitle[t] = &form.get<Label>("LabADT" + std::to_string(t) + "00");
     }
+    for (int t = kFirstCategory; t <= kLastCategory; ++t) {
+        categoryCaption[t] = &form.get<Label>("LabADT1KatTXT" + std::to_string(t));
+        categoryMeter[t] = &form.get<Meter>("MeterADT1Kat" + std::to_string(t));
+        categoryValue[t] = &form.get<Label>("LabADT1Kat" + std::to_string(t));
+    }
+    comparedApp = {&CoBoxVgl1, &CoBoxVgl2, &CoBoxVgl3};
     for (int p = 0; p < kPlatformCount; ++p) {
         const std::string pair = "RButADT1" + std::to_string(p + 1);
         platformYes[p] = &form.get<RadioButton>(pair + "1");

@@ -77,7 +77,24 @@ namespace ui {
     X(Label, LabADT1ErgTXT2)                                                                     \
     X(Label, LabADT1ID)                                                                          \
     X(Label, LabADT1AnzItem)                                                                     \
-    X(Label, LabADT1AktRow)
+    X(Label, LabADT1AktRow)                                                                       \
+    X(GroupBox, GBoxADT1Kat)                                                                     \
+    X(GroupBox, GBoxADT1Schwach)                                                                 \
+    X(Memo, MemoADT1Schwach)                                                                     \
+    X(Button, ButADBericht)                                                                      \
+    X(Button, ButADExport)                                                                       \
+    X(Button, ButMainVergleich)                                                                  \
+    X(Button, ButMainImport)                                                                     \
+    X(Button, ButMainExport)                                                                     \
+    X(Edit, EditMainSuche)                                                                       \
+    X(Panel, PanVergleich)                                                                       \
+    X(GroupBox, GBoxVgl)                                                                         \
+    X(Button, ButVglZurueck)                                                                     \
+    X(Button, ButVglBericht)                                                                     \
+    X(ComboBox, CoBoxVgl1)                                                                       \
+    X(ComboBox, CoBoxVgl2)                                                                       \
+    X(ComboBox, CoBoxVgl3)                                                                       \
+    X(Grid, TGridVergleich)
 
 // The controls of one criterion row.
 struct Criterion {
@@ -122,6 +139,14 @@ struct Controls {
     std::array<RadioButton*, kPlatformCount> platformYes{};
     std::array<RadioButton*, kPlatformCount> platformNo{};
     std::array<Edit*, kPlatformCount> platformLink{};
+    // The rows of the categories box on the first page, by category 2 to
+    // 10: its caption LabADT1KatTXT{t}, meter MeterADT1Kat{t} and value
+    // label LabADT1Kat{t}.
+    std::array<Label*, 11> categoryCaption{};
+    std::array<Meter*, 11> categoryMeter{};
+    std::array<Label*, 11> categoryValue{};
+    // The comparison's three choices of an app, CoBoxVgl1 to CoBoxVgl3.
+    std::array<ComboBox*, 3> comparedApp{};
     // The 90 criteria in storage order (indexOf).
     std::array<Criterion, kKeyCount> criteria;
 

@@ -190,6 +190,7 @@ void buildDesign(Form& form) {
     buildStartScreen(form);
     buildListScreen(form);
     buildEditor(form);
+    buildAddedDesign(form);
 }
 
 }  // namespace ui

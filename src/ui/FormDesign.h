@@ -14,7 +14,15 @@ inline constexpr double kDesignClientHeight = 821;
 inline constexpr int kGridColumns = 22;
 inline constexpr int kGridDesignRows = 50;
 
+// The comparison grid: a header row and 13 rows of values; a caption
+// column and one column for each of three apps.
+inline constexpr int kComparisonColumns = 4;
+inline constexpr int kComparisonRows = 14;
+
 // Adds every control of the design to an empty form. Raises no event.
 void buildDesign(Form& form);
+
+// The controls beyond the first version's, made after them.
+void buildAddedDesign(Form& form);
 
 }  // namespace ui

@@ -1,0 +1,82 @@
+// The controls the program has beyond its first version: the categories and
+// weak points of an app, its report and exchange buttons, the list's search,
+// export, import and comparison, and the comparison screen. They are made
+// after the first version's controls, which keep their order.
+#include <string>
+
+#include "ui/Criteria.h"
+#include "ui/FormDesign.h"
+
+namespace ui {
+namespace {
+
+template <class T>
+T& place(Form& form, const std::string& name, Control* parent, double x, double y, double w, double h) {
+    T& control = form.add<T>(name, parent);
+    control.setBounds(x, y, w, h);
+    return control;
+}
+
+// The value of each category, and the weak points, on the first editor page
+// below the platform rows and beside them below the suitability box.
+void addSummaryOfTheApp(Form& form) {
+    Control* page = form.find("GBoxADT1");
+    auto& categories = place<GroupBox>(form, "GBoxADT1Kat", page, 8, 420, 678, 306);
+    for (int t = kFirstCategory; t <= kLastCategory; ++t) {
+        const double y = 26 + 30 * (t - kFirstCategory);
+        const std::string n = std::to_string(t);
+        place<Label>(form, "LabADT1KatTXT" + n, &categories, 10, y, 150, 24);
+        place<Meter>(form, "MeterADT1Kat" + n, &categories, 166, y + 5, 430, 14);
+        auto& value = place<Label>(form, "LabADT1Kat" + n, &categories, 604, y, 60, 24);
+        value.setHorzAlign(HorzAlign::Trailing);
+    }
+    auto& weak = place<GroupBox>(form, "GBoxADT1Schwach", page, 700, 330, 368, 396);
+    auto& memo = place<Memo>(form, "MemoADT1Schwach", &weak, 8, 24, 352, 364);
+    memo.setWordWrap(true);
+    memo.setReadOnly(true);
+}
+
+// Below SAVE in the editor's menu column, with the spacing of the buttons above.
+void addEditorButtons(Form& form) {
+    Control* menu = form.find("GBoxAppDet");
+    place<Button>(form, "ButADBericht", menu, 8, 112, 144, 36);
+    place<Button>(form, "ButADExport", menu, 8, 156, 144, 36);
+}
+
+void addListControls(Form& form) {
+    Control* pan = form.find("PanMain");
+    Control* menu = form.find("GBoxMain");
+    // Below the filter box's place, so that the box never covers it.
+    place<Button>(form, "ButMainVergleich", menu, 8, 348, 144, 36);
+    // Above FEEDBACK, 44 apart, as FEEDBACK is above END (the layout keeps them there).
+    place<Button>(form, "ButMainImport", menu, 8, 617, 144, 36);
+    place<Button>(form, "ButMainExport", menu, 8, 661, 144, 36);
+    // Above the list, left-aligned with it.
+    place<Edit>(form, "EditMainSuche", pan, 176, 26, 300, 28);
+}
+
+// The third screen: up to three apps side by side.
+void addComparisonScreen(Form& form) {
+    auto& pan = place<Panel>(form, "PanVergleich", nullptr, 8, 8, 1280, 805);
+    pan.setVisible(false);
+    auto& menu = place<GroupBox>(form, "GBoxVgl", &pan, 8, 8, 160, 789);
+    place<Button>(form, "ButVglZurueck", &menu, 8, 24, 144, 36);
+    place<Button>(form, "ButVglBericht", &menu, 8, 68, 144, 36);
+    for (int i = 1; i <= 3; ++i)
+        place<ComboBox>(form, "CoBoxVgl" + std::to_string(i), &pan, 176 + 220 + 292 * (i - 1), 24, 284, 28);
+    auto& grid = place<Grid>(form, "TGridVergleich", &pan, 176, 64, 1096, 733);
+    grid.setColumnCount(kComparisonColumns);
+    grid.setFixedRows(1);
+    grid.setRowCount(kComparisonRows);
+}
+
+}  // namespace
+
+void buildAddedDesign(Form& form) {
+    addSummaryOfTheApp(form);
+    addEditorButtons(form);
+    addListControls(form);
+    addComparisonScreen(form);
+}
+
+}  // namespace ui
