@@ -16,10 +16,8 @@
 #include <memory>
 #include <string>
 
-#include "Recorder.h"
-#include "SeedApps.h"
-#include "TempFolder.h"
-#include "app/main.h"
+#include "Cases.h"
+#include "Library.h"
 #include "evaluation/routinen.h"
 #include "list/AppList.h"
 #include "storage/AppRecord.h"
@@ -27,46 +25,15 @@
 
 namespace {
 
-constexpr int kApps = 499;
-
-// A temporary folder with appbewertung.db holding 499 apps, each with its
-// two tables, and the program started on it.
-class Library {
-public:
-    Library() {
-        seed();
-        recorder_ = std::make_unique<scenario::Recorder>(folder_.path().string() + "/");
-        form_ = std::make_unique<app::TForm1>(*recorder_);
-        form_->create();
-        ui::user::click(form_->c.ButStartSTART);
-        if (!recorder_->errors.empty()) throw std::runtime_error(recorder_->errors.front());
+// Every row of table apps as texts, as the list reads them.
+std::vector<std::array<std::string, 20>> selectApps(SQLite::Database& db) {
+    SQLite::Statement select(db, "SELECT * FROM apps");
+    std::vector<std::array<std::string, 20>> rows;
+    while (select.executeStep()) {
+        std::array<std::string, 20>& row = rows.emplace_back();
+        for (int c = 0; c < 20; ++c) row[c] = select.getColumn(c).getString();
     }
-    ~Library() { form_.reset(); }
-    app::TForm1& form() { return *form_; }
-    scenario::Recorder& recorder() { return *recorder_; }
-    std::string database() const { return (folder_.path() / "appbewertung.db").string(); }
-
-    // Opens the app in list row `row` as a double click does.
-    void open(int row) {
-        ui::user::selectCell(form_->c.TGridMain, 0, row);
-        ui::user::doubleClick(form_->c.TGridMain);
-    }
-    void answerYes() { recorder_->queueAnswer(ui::modal::kYes); }
-    void check() {
-        if (!recorder_->errors.empty()) throw std::runtime_error(recorder_->errors.front());
-    }
-
-private:
-    void seed() { seedApps(database(), kApps); }
-
-    TempFolder folder_;
-    std::unique_ptr<scenario::Recorder> recorder_;
-    std::unique_ptr<app::TForm1> form_;
-};
-
-Library& library() {
-    static Library instance;
-    return instance;
+    return rows;
 }
 
 // --- start ---------------------------------------------------------------------
@@ -82,15 +49,7 @@ void start(benchmark::State& state) {
 
 void startFloor(benchmark::State& state) {
     SQLite::Database db(library().database(), SQLite::OPEN_READONLY);
-    for (auto _ : state) {
-        SQLite::Statement select(db, "SELECT * FROM apps");
-        std::vector<std::array<std::string, 20>> rows;
-        while (select.executeStep()) {
-            std::array<std::string, 20>& row = rows.emplace_back();
-            for (int c = 0; c < 20; ++c) row[c] = select.getColumn(c).getString();
-        }
-        benchmark::DoNotOptimize(rows);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(selectApps(db));
 }
 
 // --- save ----------------------------------------------------------------------
@@ -107,10 +66,13 @@ void save(benchmark::State& state) {
     lib.check();
 }
 
-// The statements of one save of a stored app, run through SQLiteCpp alone.
+// The statements of one save of a stored app, run through SQLiteCpp alone:
+// table apps read inside the transaction (a save starts from what the
+// database holds), then the rewrite and the app's two tables.
 void saveStatements(SQLite::Database& db, bool oneTransaction) {
     std::optional<SQLite::Transaction> transaction;
-    if (oneTransaction) transaction.emplace(db);
+    if (oneTransaction) transaction.emplace(db, SQLite::TransactionBehavior::IMMEDIATE);
+    benchmark::DoNotOptimize(selectApps(db));
     db.exec("DELETE FROM apps");
     SQLite::Statement insert(db, kInsertSeededApp);
     for (int id = 1; id <= kApps; ++id) insertSeededApp(insert, id);
@@ -253,47 +215,50 @@ public:
             }
             std::printf("\n");
         };
-        line("start", "start_floor", "target: within 3 x");
-        line("start_floor", nullptr, nullptr);
-        line("save", "save_floor_one_transaction", "target: within 1.5 x");
-        line("save", "save_floor_per_statement_commits", "target: at least 100 x faster");
-        line("save_floor_one_transaction", nullptr, nullptr);
-        line("save_floor_per_statement_commits", nullptr, nullptr);
-        line("open", "open_floor", "target: under 1 ms");
-        line("open_floor", nullptr, nullptr);
-        line("delete", nullptr, nullptr);
-        line("reset", nullptr, "target: under 1 ms");
-        line("drag_1000_steps", nullptr, "target: under 1 ms");
+        for (const Case& c : cases()) {
+            if (c.against.empty()) line(c.name, nullptr, c.target);
+            for (const Against& a : c.against) line(c.name, a.floor, a.target);
+        }
     }
 
 private:
     std::map<std::string, double> medians_;
 };
 
-void registerAll() {
-    const auto add = [](const char* name, void (*fn)(benchmark::State&), int repetitions) {
-        benchmark::RegisterBenchmark(name, fn)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(repetitions)
-            ->ReportAggregatesOnly(true)
-            ->UseRealTime();
-    };
-    add("start", start, 10);
-    add("start_floor", startFloor, 10);
-    add("save", save, 10);
-    add("save_floor_one_transaction", saveFloorOneTransaction, 10);
-    add("save_floor_per_statement_commits", saveFloorPerStatementCommits, 3);
-    add("open", open, 10);
-    add("open_floor", openFloor, 10);
-    add("delete", remove, 5);
-    add("reset", reset, 10);
-    add("drag_1000_steps", drag, 10);
-}
+const int added[] = {
+    addCase({"start", start, 10, {{"start_floor", "target: within 3 x"}}}),
+    addCase({"start_floor", startFloor, 10}),
+    addCase({"save", save, 10,
+             {{"save_floor_one_transaction", "target: within 1.5 x"},
+              {"save_floor_per_statement_commits", "target: at least 100 x faster"}}}),
+    addCase({"save_floor_one_transaction", saveFloorOneTransaction, 10}),
+    addCase({"save_floor_per_statement_commits", saveFloorPerStatementCommits, 3}),
+    addCase({"open", open, 10, {{"open_floor", "target: under 1 ms"}}}),
+    addCase({"open_floor", openFloor, 10}),
+    addCase({"delete", remove, 5}),
+    addCase({"reset", reset, 10, {}, "target: under 1 ms"}),
+    addCase({"drag_1000_steps", drag, 10, {}, "target: under 1 ms"}),
+};
 
 }  // namespace
 
+std::vector<Case>& cases() {
+    static std::vector<Case> all;
+    return all;
+}
+
+int addCase(Case c) {
+    cases().push_back(c);
+    return static_cast<int>(cases().size());
+}
+
 int main(int argc, char** argv) {
-    registerAll();
+    for (const Case& c : cases())
+        benchmark::RegisterBenchmark(c.name, c.run)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(c.repetitions)
+            ->ReportAggregatesOnly(true)
+            ->UseRealTime();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     SummaryReporter reporter;

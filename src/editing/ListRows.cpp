@@ -1,7 +1,6 @@
 #include "editing/ListRows.h"
 
-#include <deque>
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <utility>
 
@@ -27,21 +26,25 @@ std::string idKey(const std::string& cell) {
     return ui::tryStrToInt(cell, value) ? std::to_string(value) : "\x01" + cell;
 }
 
+std::string key(const std::string& id, const std::string& name) { return idKey(id) + '\0' + name; }
+
 }  // namespace
 
 StoredList inListOrder(const ui::Grid& list, std::vector<AppCells> stored) {
-    // The stored rows by id and name, each to be taken once.
-    std::map<std::pair<std::string, std::string>, std::deque<std::size_t>> byKey;
-    for (std::size_t i = 0; i < stored.size(); ++i)
-        byKey[{idKey(stored[i][col::kId]), stored[i][col::kName]}].push_back(i);
+    // The stored rows by id and name, each to be taken once, in order.
+    std::unordered_map<std::string, std::vector<std::size_t>> byKey;
+    byKey.reserve(stored.size());
+    for (std::size_t i = stored.size(); i-- > 0;) byKey[key(stored[i][col::kId], stored[i][col::kName])].push_back(i);
 
     StoredList result;
+    result.rows.reserve(stored.size());
+    result.listRow.reserve(stored.size());
     std::vector<bool> placed(stored.size(), false);
     for (int row = 1; row < list.rowCount(); ++row) {
-        const auto it = byKey.find({idKey(list.cell(col::kId, row)), list.cell(col::kName, row)});
+        const auto it = byKey.find(key(list.cell(col::kId, row), list.cell(col::kName, row)));
         if (it == byKey.end() || it->second.empty()) continue;
-        const std::size_t i = it->second.front();
-        it->second.pop_front();
+        const std::size_t i = it->second.back();
+        it->second.pop_back();
         placed[i] = true;
         result.rows.push_back(std::move(stored[i]));
         result.listRow.push_back(row);

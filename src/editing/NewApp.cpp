@@ -15,7 +15,8 @@ void newApp(const Editor& e) {
     // may have stored apps since, and tables left behind without a row keep
     // their id.
     std::set<int> taken = listedIds(c.TGridMain);
-    e.FDConnection1.run([&](storage::Query& query) { taken.merge(storage::takenIds(query)); });
+    e.FDConnection1.run(
+        [&](storage::Query& query) { taken.merge(storage::takenIds(query, storage::readApps(query))); });
     const int id = lowestFreeId(taken);
     if (id == 0) {
         e.platform().showMessage(e.texts.fehlermaxanz);

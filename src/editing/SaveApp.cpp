@@ -114,7 +114,7 @@ void saveApp(const Editor& e) {
             // read it is stored anew, beside whatever now has its id.
             storedAsNew = own == StoredList::npos;
             if (storedAsNew) {
-                const std::set<int> taken = takenIds(query);
+                const std::set<int> taken = takenIds(query, apps.rows);
                 if (taken.count(id) != 0) id = lowestFreeId(taken);
                 if (id == 0) throw NoFreeId{};
                 createAppTables(query, id);

@@ -37,4 +37,20 @@ std::optional<int> categoryValue(const AppInputs& app, int t) {
 
 bool isWeak(int shownWeight, int shownRating) { return shownRating < kLowRating && shownWeight > kHighWeight; }
 
+bool isWeak(const Inputs& criterion) { return isWeak(shownValue(criterion.weight), shownValue(criterion.rating)); }
+
+int weakPointCount(const AppInputs& app) {
+    int count = 0;
+    for (const Inputs& criterion : app)
+        if (isWeak(criterion)) ++count;
+    return count;
+}
+
+Color valueColor(int value) {
+    if (value <= 25) return kRed;
+    if (value <= 50) return kOrange;
+    if (value <= 75) return kYellow;
+    return kGreen;
+}
+
 }  // namespace evaluation

@@ -7,6 +7,7 @@
 // criteria and the value of one category's ten.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -36,5 +37,18 @@ std::optional<int> categoryValue(const AppInputs& app, int t);
 // A weak point: a criterion whose shown rating is below 25 while its shown
 // weight is above 75 (the one the editor shows in red).
 bool isWeak(int shownWeight, int shownRating);
+bool isWeak(const Inputs& criterion);
+
+// How many of an app's criteria are weak points.
+int weakPointCount(const AppInputs& app);
+
+// The colour of a value in the list (red up to 25, orange up to 50, yellow
+// up to 75, green above), and so of every value shown beside it.
+using Color = std::uint32_t;
+inline constexpr Color kRed = 0xFFFF0000;
+inline constexpr Color kOrange = 0xFFFFA500;
+inline constexpr Color kYellow = 0xFFFFFF00;
+inline constexpr Color kGreen = 0xFF008000;
+Color valueColor(int value);
 
 }  // namespace evaluation

@@ -12,13 +12,6 @@ namespace list {
 
 using namespace storage;
 
-ui::Color valueColor(int value) {
-    if (value <= 25) return kRed;
-    if (value <= 50) return kOrange;
-    if (value <= 75) return kYellow;
-    return kGreen;
-}
-
 void appsneuladen(ui::Controls& c, Connection& FDConnection1) {
     ui::Grid& grid = c.TGridMain;
     FDConnection1.run([&grid](Query& query) { showRows(grid, readApps(query)); });

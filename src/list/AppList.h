@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "evaluation/Score.h"
 #include "storage/Database.h"
 #include "storage/Statements.h"
 #include "ui/Controls.h"
@@ -11,13 +12,13 @@
 namespace list {
 
 // Value colours of the list.
-inline constexpr ui::Color kRed = 0xFFFF0000;
-inline constexpr ui::Color kOrange = 0xFFFFA500;
-inline constexpr ui::Color kYellow = 0xFFFFFF00;
-inline constexpr ui::Color kGreen = 0xFF008000;
+using evaluation::kGreen;
+using evaluation::kOrange;
+using evaluation::kRed;
+using evaluation::kYellow;
 
 // The fill colour of a value cell.
-ui::Color valueColor(int value);
+using evaluation::valueColor;
 
 // Refills the list grid from table apps through the connection and sorts it.
 // The rows are read first and replace the list only when all were read: a

@@ -116,9 +116,9 @@ void readValues(Query& query, int id, Values& values) {
     }
 }
 
-std::set<int> takenIds(Query& query) {
+std::set<int> takenIds(Query& query, const std::vector<AppCells>& apps) {
     std::set<int> ids;
-    for (const AppCells& row : readApps(query)) {
+    for (const AppCells& row : apps) {
         int id = 0;
         if (appId(row[col::kId], id)) ids.insert(id);
     }

@@ -35,10 +35,11 @@ std::vector<AppCells> readApps(Query& query);
 // changed by other means holds one) is written back as the text it was.
 void rewriteApps(Query& query, const std::vector<AppCells>& rows);
 
-// The ids an app may not be given: those of the rows of table apps and
-// those whose own tables exist (with or without a row, perhaps left by an
-// older copy of the program, and perhaps holding something worth keeping).
-std::set<int> takenIds(Query& query);
+// The ids an app may not be given: those of the rows of table apps (as
+// readApps read them) and those whose own tables exist (with or without a
+// row, perhaps left by an older copy of the program, and perhaps holding
+// something worth keeping).
+std::set<int> takenIds(Query& query, const std::vector<AppCells>& apps);
 
 // The app's own two tables, values table first.
 void createAppTables(Query& query, int id);

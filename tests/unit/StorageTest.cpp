@@ -97,7 +97,7 @@ TEST_F(Db, TakenIdsAreTheRowsAndTheTablesLeftBehind) {
         rewriteApps(query, {appRow("3", "a", "x"), appRow("x", "b", "y"), appRow("600", "c", "z")});
         createAppTables(query, 12);
         query.exec("CREATE TABLE FRAGEN040 (frage TEXT); CREATE TABLE werte7 (a); CREATE TABLE werte0041 (a)");
-        EXPECT_EQ(takenIds(query), (std::set<int>{3, 12, 40}));
+        EXPECT_EQ(takenIds(query, readApps(query)), (std::set<int>{3, 12, 40}));
     });
 }
 
@@ -171,7 +171,9 @@ TEST(AppIds, WholeNumbersFromOneTo499) {
     for (const auto& [cell, id] : cases) {
         int found = 0;
         EXPECT_EQ(appId(cell, found), id != 0) << cell;
-        if (id != 0) EXPECT_EQ(found, id) << cell;
+        if (id != 0) {
+            EXPECT_EQ(found, id) << cell;
+        }
     }
 }
 

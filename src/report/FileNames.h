@@ -1,0 +1,14 @@
+#pragma once
+// The file name a chooser suggests for something of an app.
+
+#include <string>
+#include <string_view>
+
+namespace report {
+
+// The app's name with the ending (".pdf", ".appbewertung"): the characters
+// / \ : * ? " < > | and control characters become "_", so that the name is
+// a file name on every desktop; an empty name gives "App".
+std::string fileNameFor(std::string_view appName, std::string_view ending);
+
+}  // namespace report
