@@ -6,6 +6,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <fstream>
 #include <map>
 #include <random>
 
@@ -31,7 +32,8 @@ struct Program {
     scenario::Recorder platform{folder.path().string() + "/"};
     app::TForm1 form{platform};
 
-    Program() {
+    explicit Program(const char* lang = nullptr) {
+        if (lang) std::ofstream(path("lang.txt")) << lang;
         form.create();
         ui::user::click(form.c.ButStartSTART);
     }
@@ -99,6 +101,27 @@ TEST(Import, TakenNamesGetTheFirstFreeNumberWithinFiftyCharacters) {
         const std::string free = editing::freeName(name, taken);
         EXPECT_EQ(free, expected) << name;
         EXPECT_LE(ui::utf16Length(free), 50u) << name;
+    }
+}
+
+TEST(Export, TheChoosersOfferTheTypesInTheChosenLanguage) {
+    const std::vector<std::string> german = {"CSV-Tabelle (*.csv)", "AppBewertung-Austausch (*.appbewertung)"};
+    const std::vector<std::string> english = {"CSV table (*.csv)", "AppBewertung exchange (*.appbewertung)"};
+    for (const auto& [lang, types] : {std::pair{"0\n", german}, std::pair{"1\n", english}}) {
+        Program program(lang);
+        ui::Controls& c = program.form.c;
+        for (ui::Button* button : {&c.ButMainExport, &c.ButMainImport}) {
+            program.platform.queueFile(std::nullopt);
+            ui::user::click(*button);
+        }
+        ui::user::click(c.ButMainNEU);
+        program.platform.queueFile(std::nullopt);
+        ui::user::click(c.ButADExport);
+        ASSERT_EQ(program.platform.choosers.size(), 3u);
+        EXPECT_EQ(program.platform.choosers[0].types, types) << lang;
+        EXPECT_EQ(program.platform.choosers[1].types, std::vector<std::string>{types[1]}) << lang;
+        EXPECT_EQ(program.platform.choosers[2].types, std::vector<std::string>{types[1]}) << lang;
+        EXPECT_EQ(program.platform.choosers[2].suggested, "App.appbewertung");
     }
 }
 
