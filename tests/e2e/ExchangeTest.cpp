@@ -210,6 +210,29 @@ TEST(Exchange, AnAppExportedFromOneListIsImportedIntoAnother) {
     EXPECT_EQ(stored.getColumn(5).getString(), "https://zaehlen.example");
     EXPECT_EQ(db.execAndGet("SELECT gewichtung || '/' || bewertung FROM werte001 WHERE rowid = 9").getString(), "1/60");
     EXPECT_EQ(db.execAndGet("SELECT frage FROM fragen001 WHERE rowid = 1").getString(), kQuestion);
+
+    // A damaged file: the window's plain message names it and the problem,
+    // and the list stays as it was.
+    const QString damaged = shared.path() + "/kaputt.appbewertung";
+    QFile bad(damaged);
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(R"({"format": "appbewertung", "version": 1, "apps": [{"name": "A"}, {"name": "B", "criteria": [{"category": 4, "slot": 7, "weight": 101}]}]})");
+    bad.close();
+    chooseInNextFileDialog(damaged, [](QFileDialog&) {});
+    QString message;
+    desktop::onNextMessageBox([&message](QMessageBox& box) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
+        message = box.text();
+        EXPECT_TRUE(box.grab().save(screenshotPath("import-refused")));
+        EXPECT_EQ(box.buttons().size(), 1);
+        QTest::keyClick(box.windowHandle(), Qt::Key_Return);
+    });
+    click(berta.widget("ButMainImport"));
+    EXPECT_EQ(message, QString::fromUtf8("Die Datei „kaputt.appbewertung“ kann nicht importiert werden.\n"
+                                         "App 2, Kategorie 4, Frage 7: Gewichtung 101 liegt nicht zwischen 0 und 100"));
+    EXPECT_TRUE(berta.widget("PanMain").isVisible());
+    EXPECT_EQ(list.model()->rowCount(), 1);
+    EXPECT_EQ(db.execAndGet("SELECT count(*) FROM apps").getInt(), 1);
 }
 
 }  // namespace
