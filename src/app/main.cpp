@@ -60,6 +60,9 @@ void TForm1::bindEvents() {
     c.ButADloeschen.onClick = [this] { ButADloeschenClick(); };
     c.TabItem01.onClick = [this] { TabItem01Click(); };
     c.CkBoxADT103.onChange = [this] { CkBoxADT103Change(); };
+    c.ButMainExport.onClick = [this] { ButMainExportClick(); };
+    c.ButADExport.onClick = [this] { ButADExportClick(); };
+    c.ButMainImport.onClick = [this] { ButMainImportClick(); };
     for (ui::Criterion& criterion : c.criteria) {
         criterion.weightBar->onChange = [this, &criterion] { TBarChange(criterion, true); };
         criterion.ratingBar->onChange = [this, &criterion] { TBarChange(criterion, false); };

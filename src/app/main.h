@@ -66,6 +66,11 @@ public:
     // EditADT{t}F09Exit and EditADT{t}F10Exit of categories 2 to 9.
     void EditQuestionExit(ui::Criterion& criterion);
 
+    // --- the list as a table, exchange files (app/Exchange.cpp) -----------
+    void ButMainExportClick();
+    void ButADExportClick();
+    void ButMainImportClick();
+
     // The full paths of the program's two files.
     std::string langFilePath() const { return datenpfad + "lang.txt"; }
     std::string databasePath() const { return datenpfad + "appbewertung.db"; }
@@ -74,6 +79,9 @@ private:
     void bindEvents();
     // The language chosen on the start screen.
     catalogue::Language language() const;
+
+    // Writes an exported file; a failure is told in a plain message.
+    void writeExport(const std::string& path, const std::string& content);
 
     Options options_;
     // Held from START to END: no second copy works on the same data.

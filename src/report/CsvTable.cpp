@@ -1,0 +1,110 @@
+#include "report/CsvTable.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "catalogue/Catalogue.h"
+#include "evaluation/Score.h"
+#include "list/ListOrder.h"
+#include "list/StoredApps.h"
+#include "storage/AppRecord.h"
+#include "ui/Text.h"
+
+namespace report {
+namespace {
+
+using namespace storage;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kNotWeighted = "–";  // U+2013
+
+// The categories' values of one app, each as the table shows it; empty
+// cells when its criteria cannot be read.
+using CategoryCells = std::array<std::string, ui::kCategoryCount>;
+
+CategoryCells categoryCells(Query& query, const std::string& idCell) {
+    CategoryCells cells;
+    int id = 0;
+    if (!appId(idCell, id)) return cells;
+    evaluation::AppInputs inputs;
+    try {
+        inputs = list::storedInputs(query, id);
+    } catch (const std::exception&) {
+        return cells;
+    }
+    for (int t = ui::kFirstCategory; t <= ui::kLastCategory; ++t) {
+        const std::optional<int> value = evaluation::categoryValue(inputs, t);
+        cells[t - ui::kFirstCategory] = value ? std::to_string(*value) : std::string(kNotWeighted);
+    }
+    return cells;
+}
+
+// A class number of the editor: the stored index plus one; any other text
+// as it is.
+std::string classNumber(const std::string& indexCell) {
+    std::int32_t index = 0;
+    if (!ui::tryStrToInt(indexCell, index) || index == INT32_MAX) return indexCell;
+    return std::to_string(index + 1);
+}
+
+void addLine(std::string& out, const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) out += ';';
+        out += fields[i];
+    }
+    out += kLineEnd;
+}
+
+}  // namespace
+
+std::string csvField(std::string_view text, bool userText) {
+    std::string field;
+    std::int32_t number = 0;
+    if (userText && !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos &&
+        !ui::tryStrToInt(text, number))
+        field.push_back('\'');
+    field += text;
+    if (field.find_first_of(";\"\r\n") == std::string::npos) return field;
+    std::string quoted = "\"";
+    for (char ch : field) {
+        if (ch == '"') quoted += '"';
+        quoted += ch;
+    }
+    return quoted + "\"";
+}
+
+std::string csvTable(const ui::Grid& list, Connection& connection) {
+    std::string out(kByteOrderMark);
+    const auto text = [](std::string_view t) { return csvField(t, false); };
+
+    std::vector<std::string> header;
+    for (int col = 0; col <= col::kPlatformSummary; ++col) header.push_back(text(list.cell(col, 0)));
+    for (int p = 0; p < ui::kPlatformCount; ++p) header.push_back(text(list.cell(col::kFirstLink + p, 0)));
+    for (const char* name : {"Uni", "Kiga", "Schule", "Klasse von", "Klasse bis"}) header.push_back(name);
+    for (int t = ui::kFirstCategory; t <= ui::kLastCategory; ++t) header.push_back(text(catalogue::category(t).tabCaption));
+    addLine(out, header);
+
+    const std::vector<int> rows = list::listOrder(list);
+    std::vector<CategoryCells> categories(rows.size());
+    connection.run([&](Query& query) {
+        for (std::size_t i = 0; i < rows.size(); ++i) categories[i] = categoryCells(query, list.cell(col::kId, rows[i]));
+    });
+
+    std::vector<std::string> fields;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto cell = [&](int col) -> const std::string& { return list.cell(col, rows[i]); };
+        fields.clear();
+        for (int col = 0; col <= col::kPlatformSummary; ++col) fields.push_back(csvField(cell(col), true));
+        for (int p = 0; p < ui::kPlatformCount; ++p) fields.push_back(csvField(cell(col::kFirstLink + p), true));
+        for (int col : {col::kUniversity, col::kKindergarten, col::kSchool}) fields.push_back(flag(isYes(cell(col))));
+        fields.push_back(csvField(classNumber(cell(col::kClassFrom)), true));
+        fields.push_back(csvField(classNumber(cell(col::kClassTo)), true));
+        for (const std::string& value : categories[i]) fields.push_back(value);
+        addLine(out, fields);
+    }
+    return out;
+}
+
+}  // namespace report

@@ -1,0 +1,146 @@
+// Fuzzes the exchange file's reader and writer. Any input, read as a file,
+// either gives apps whose every value the editor can hold, or one problem
+// and no app; what was read, written again, reads back the same. An input
+// whose first byte is '!' is instead taken apart into texts and numbers of
+// an app: written and read back, it is the same app, whatever its texts.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exchange/Exchange.h"
+#include "ui/Text.h"
+
+namespace {
+
+using catalogue::Language;
+
+[[noreturn]] void fail(const char* what, std::string_view input) {
+    std::fprintf(stderr, "fuzz_exchange: %s, input of %zu bytes:", what, input.size());
+    for (unsigned char ch : input) std::fprintf(stderr, " %02x", ch);
+    std::fprintf(stderr, "\n");
+    std::abort();
+}
+
+bool percent(int value) { return value >= 0 && value <= exchange::kMaxPercent; }
+
+void checkHoldable(const exchange::App& app, std::string_view input) {
+    if (ui::utf16Length(app.name) > exchange::kTextLimit) fail("a name longer than the field", input);
+    if (ui::utf16Length(app.content) > exchange::kTextLimit) fail("a content longer than the field", input);
+    if (ui::utf16Length(app.goals) > exchange::kTextLimit) fail("goals longer than the field", input);
+    for (const exchange::Platform& platform : app.platforms)
+        if (ui::utf16Length(platform.link) > exchange::kLinkLimit) fail("a link longer than the field", input);
+    for (const std::optional<int>& index : {app.classFrom, app.classTo})
+        if (!index || *index < 0 || *index >= exchange::kClassCount) fail("a class outside 1 to 13", input);
+    if (app.value) fail("a value taken from the file", input);
+    for (int i = 0; i < ui::kKeyCount; ++i) {
+        const exchange::Criterion& criterion = app.criteria[i];
+        if (!percent(criterion.weight) || !percent(criterion.rating)) fail("a weight or rating outside 0 to 100", input);
+        if (!criterion.question.empty() && ui::roleOf(ui::keyAt(i)) != ui::SlotRole::Free)
+            fail("a question for a criterion that is not free", input);
+    }
+}
+
+void checkFile(std::string_view input) {
+    const exchange::Read read = exchange::read(input, Language::German);
+    const exchange::Read english = exchange::read(input, Language::English);
+    if (read.ok() != english.ok()) fail("the languages disagree on the file", input);
+    if (!read.ok()) {
+        if (!read.apps.empty()) fail("apps beside a problem", input);
+        return;
+    }
+    if (read.apps.empty()) fail("a file without apps accepted", input);
+    if (read.apps != english.apps) fail("the languages read other apps", input);
+    for (const exchange::App& app : read.apps) checkHoldable(app, input);
+    const exchange::Read again = exchange::read(exchange::write(read.apps), Language::German);
+    if (!again.ok()) fail("what was read, written again, is refused", input);
+    if (again.apps != read.apps) fail("what was read, written again, reads otherwise", input);
+}
+
+// --- round trip of arbitrary texts --------------------------------------------
+
+// The input's bytes one at a time; zero when they run out.
+class Bytes {
+public:
+    explicit Bytes(std::string_view input) : input_(input) {}
+    unsigned char next() { return at_ < input_.size() ? static_cast<unsigned char>(input_[at_++]) : 0; }
+    // Up to the next 0xFF byte: a text, its bytes as given.
+    std::string text() {
+        std::string out;
+        while (at_ < input_.size() && static_cast<unsigned char>(input_[at_]) != 0xFF) out += input_[at_++];
+        if (at_ < input_.size()) ++at_;
+        return out;
+    }
+
+private:
+    std::string_view input_;
+    std::size_t at_ = 0;
+};
+
+// The valid UTF-8 of a text, stray bytes dropped: what an edit can hold.
+std::string validUtf8(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        std::size_t n = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+        bool ok = n > 0 && i + n <= text.size();
+        char32_t cp = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+        for (std::size_t k = 1; ok && k < n; ++k) {
+            const unsigned char t = static_cast<unsigned char>(text[i + k]);
+            ok = (t & 0xC0) == 0x80;
+            cp = (cp << 6) | (t & 0x3F);
+        }
+        const char32_t least = n == 2 ? 0x80 : n == 3 ? 0x800 : n == 4 ? 0x10000 : 0;
+        if (ok && cp >= least && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF)) {
+            out.append(text, i, n);
+            i += n;
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+void checkRoundTrip(std::string_view input) {
+    Bytes bytes(input.substr(1));
+    std::vector<exchange::App> apps(1 + bytes.next() % 3);
+    for (exchange::App& app : apps) {
+        const auto field = [&](std::size_t limit) { return ui::utf16Left(validUtf8(bytes.text()), limit); };
+        app.name = field(exchange::kTextLimit);
+        app.content = field(exchange::kTextLimit);
+        app.goals = field(exchange::kTextLimit);
+        for (exchange::Platform& platform : app.platforms) {
+            platform.runs = bytes.next() % 2 == 1;
+            platform.link = field(exchange::kLinkLimit);
+        }
+        const unsigned char flags = bytes.next();
+        app.university = flags & 1;
+        app.kindergarten = flags & 2;
+        app.school = flags & 4;
+        app.classFrom = bytes.next() % exchange::kClassCount;
+        app.classTo = bytes.next() % exchange::kClassCount;
+        for (int i = 0; i < ui::kKeyCount; ++i) {
+            app.criteria[i].weight = bytes.next() % 101;
+            app.criteria[i].rating = bytes.next() % 101;
+            if (ui::roleOf(ui::keyAt(i)) == ui::SlotRole::Free) app.criteria[i].question = validUtf8(bytes.text());
+        }
+    }
+    const exchange::Read read = exchange::read(exchange::write(apps), Language::German);
+    if (!read.ok()) fail("a written file is refused", input);
+    if (read.apps != apps) fail("a written file reads back other apps", input);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    if (!input.empty() && input.front() == '!')
+        checkRoundTrip(input);
+    else
+        checkFile(input);
+    return 0;
+}

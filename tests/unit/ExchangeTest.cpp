@@ -1,0 +1,274 @@
+// The exchange file: what is written reads back as the same apps, and every
+// file the editor could not hold is refused with its first problem named.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "Recorder.h"
+#include "TempFolder.h"
+#include "catalogue/Catalogue.h"
+#include "exchange/Exchange.h"
+#include "exchange/Files.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/FormDesign.h"
+
+using catalogue::Language;
+
+namespace {
+
+// Texts that have broken exchange formats before: umlauts, quotes, emoji,
+// the table's separator, line breaks, backslashes, control characters.
+const std::vector<std::string> kAwkward = {
+    "Zählen & Üben – ß",
+    "Sag \"Hallo\" 'du'",
+    "😀 Emoji 🧮",
+    "Plus; Minus;;",
+    "Zeile 1\r\nZeile 2\nZeile 3",
+    "C:\\Pfad\\ \\u0041 \\\"",
+    "Tab\there \x01\x1f",
+    "",
+};
+
+exchange::App awkwardApp(int seed) {
+    exchange::App app;
+    const auto text = [&](int i) { return kAwkward[static_cast<std::size_t>(seed + i) % kAwkward.size()]; };
+    app.name = text(0);
+    app.content = text(1);
+    app.goals = text(2);
+    app.value = seed % 101;
+    for (int p = 0; p < ui::kPlatformCount; ++p) app.platforms[p] = {(seed + p) % 2 == 0, text(3 + p) + "/x"};
+    app.university = seed % 2 == 0;
+    app.kindergarten = seed % 3 == 0;
+    app.school = seed % 5 != 0;
+    app.classFrom = seed % exchange::kClassCount;
+    app.classTo = (seed * 7) % exchange::kClassCount;
+    for (int i = 0; i < ui::kKeyCount; ++i) {
+        app.criteria[i].weight = (i * 37 + seed) % 101;
+        app.criteria[i].rating = (i * 53 + seed * 3) % 101;
+        if (ui::roleOf(ui::keyAt(i)) == ui::SlotRole::Free) app.criteria[i].question = text(i) + " ?" + std::to_string(i);
+    }
+    return app;
+}
+
+// What reading gives back: everything but the value, which the importing
+// program computes itself.
+exchange::App asRead(exchange::App app) {
+    app.value.reset();
+    return app;
+}
+
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+const char* kHead = R"({"format": "appbewertung", "version": 1, "apps": )";
+
+std::string problemOf(const std::string& content, Language language = Language::German) {
+    const exchange::Read read = exchange::read(content, language);
+    EXPECT_TRUE(read.apps.empty());
+    return read.problem;
+}
+
+TEST(ExchangeFile, WhatIsWrittenReadsBackAsTheSameApps) {
+    std::vector<exchange::App> apps;
+    for (int seed = 0; seed < 12; ++seed) apps.push_back(awkwardApp(seed));
+    const std::string file = exchange::write(apps);
+    const exchange::Read read = exchange::read(file, Language::German);
+    ASSERT_TRUE(read.ok()) << read.problem;
+    ASSERT_EQ(read.apps.size(), apps.size());
+    for (std::size_t i = 0; i < apps.size(); ++i) EXPECT_EQ(read.apps[i], asRead(apps[i])) << "app " << i + 1;
+    // Texts are UTF-8 as they are, not escaped to ASCII.
+    EXPECT_NE(file.find("Zählen & Üben – ß"), std::string::npos);
+    EXPECT_NE(file.find("😀 Emoji 🧮"), std::string::npos);
+}
+
+TEST(ExchangeFile, FixedQuestionsAreWrittenForTheReaderAndIgnoredWhenRead) {
+    exchange::App app = awkwardApp(1);
+    app.criteria[ui::indexOf({2, 1})].question = "not the catalogue's";  // not the app's own
+    const std::string file = exchange::write({app});
+    const std::string catalogueQuestion(catalogue::question({2, 1}));
+    ASSERT_FALSE(catalogueQuestion.empty());
+    EXPECT_NE(file.find(catalogueQuestion), std::string::npos);
+    EXPECT_EQ(file.find("not the catalogue's"), std::string::npos);
+
+    // Another text in a fixed or hidden slot's question changes nothing.
+    const std::string changed = std::string(kHead) +
+                                R"([{"name": "A", "criteria": [{"category": 2, "slot": 1, "question": "x", "weight": 5},
+                                    {"category": 6, "slot": 5, "question": 17}]}]})";
+    const exchange::Read read = exchange::read(changed, Language::German);
+    ASSERT_TRUE(read.ok()) << read.problem;
+    EXPECT_EQ(read.apps[0].criteria[ui::indexOf({2, 1})], (exchange::Criterion{5, 0, ""}));
+    EXPECT_EQ(read.apps[0].criteria[ui::indexOf({6, 5})], (exchange::Criterion{0, 0, ""}));
+}
+
+TEST(ExchangeFile, WhatAFileLeavesOutIsAsANewAppHasIt) {
+    const exchange::Read read = exchange::read(std::string(kHead) + R"([{"name": "Nur ein Name"}]})", Language::German);
+    ASSERT_TRUE(read.ok()) << read.problem;
+    exchange::App expected;
+    expected.name = "Nur ein Name";
+    EXPECT_EQ(read.apps[0], expected);
+    EXPECT_EQ(read.apps[0].classFrom, 0);
+}
+
+TEST(ExchangeFile, TextsAreCountedAsTheEditorCountsThem) {
+    // 25 emoji are 50 UTF-16 units: they fill the name field exactly.
+    const exchange::Read read =
+        exchange::read(std::string(kHead) + R"([{"name": ")" + repeated("😀", 25) + "\"}]}", Language::German);
+    ASSERT_TRUE(read.ok()) << read.problem;
+    EXPECT_EQ(read.apps[0].name, repeated("😀", 25));
+}
+
+TEST(ExchangeFile, AClassTheEditorCannotShowIsLeftOut) {
+    exchange::App app;
+    app.classFrom.reset();
+    const std::string file = exchange::write({app});
+    EXPECT_EQ(file.find("classFrom"), std::string::npos);
+    EXPECT_NE(file.find("\"classTo\": 1"), std::string::npos);
+}
+
+TEST(ExchangeFile, StrayBytesOfAStoredTextAreWrittenAsReplacementCharacters) {
+    exchange::App app;
+    app.name = "Ab\xff\xfe" "c";
+    const exchange::Read read = exchange::read(exchange::write({app}), Language::German);
+    ASSERT_TRUE(read.ok()) << read.problem;
+    EXPECT_EQ(read.apps[0].name, "Ab\xEF\xBF\xBD\xEF\xBF\xBD" "c");
+}
+
+TEST(ExchangeFile, TheFirstProblemIsNamed) {
+    const std::string app = R"({"name": "A", "content": "a"})";
+    const auto withApp = [&](const std::string& fields) {
+        return std::string(kHead) + "[" + app + R"(, {"name": "B", )" + fields + "}]}";
+    };
+    const auto withCriterion = [&](const std::string& fields) {
+        return withApp(R"("criteria": [{"category": 3, "slot": 2}, {)" + fields + "}]");
+    };
+    const std::string fifty(50, 'x');
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "Sie enthält kein gültiges JSON (Fehler bei Byte 1)."},
+        {"{\"name\": \"\xff\"}", "Sie enthält kein gültiges JSON (Fehler bei Byte 11)."},
+        {"{} {}", "Sie enthält kein gültiges JSON (Fehler bei Byte 4)."},
+        {"\"appbewertung\"", "Sie ist keine AppBewertung-Austauschdatei."},
+        {R"({"version": 1, "apps": [{}]})", "Sie ist keine AppBewertung-Austauschdatei."},
+        {R"({"format": "AppBewertung", "version": 1, "apps": [{}]})", "Sie ist keine AppBewertung-Austauschdatei."},
+        {R"({"format": "appbewertung", "apps": [{}]})", "Sie ist keine AppBewertung-Austauschdatei."},
+        {R"({"format": "appbewertung", "version": "1", "apps": [{}]})",
+         "Sie hat die unbekannte Version \"1\" des Formats."},
+        {R"({"format": "appbewertung", "version": 0, "apps": [{}]})", "Sie hat die unbekannte Version 0 des Formats."},
+        {R"({"format": "appbewertung", "version": 18446744073709551615, "apps": [{}]})",
+         "Sie hat die Version 18446744073709551615 des Formats, die neuer ist als dieses Programm; es liest Version 1."},
+        {R"({"format": "appbewertung", "version": 1})", "Sie enthält keine App."},
+        {R"({"format": "appbewertung", "version": 1, "apps": {}})", "Sie enthält keine App."},
+        {std::string(kHead) + "[[]]}", "App 1: Eintrag ist kein Objekt"},
+        {withApp(R"("name": null)"), "App 2: Name ist kein Text"},
+        {withApp(R"("name": ")" + fifty + "x\""), "App 2: Name ist länger als 50 Zeichen"},
+        {withApp(R"("content": ")" + fifty + "y\""), "App 2: Inhalt ist länger als 50 Zeichen"},
+        {withApp(R"("goals": ")" + fifty + "z\""), "App 2: Weitere Lernziele ist länger als 50 Zeichen"},
+        // 25 emoji are 50 UTF-16 units and fit; 26 do not.
+        {withApp(R"("name": ")" + repeated("😀", 26) + "\""), "App 2: Name ist länger als 50 Zeichen"},
+        {withApp(R"("platforms": [])"), "App 2: Plattformen ist kein Objekt"},
+        {withApp(R"("platforms": {"linux": true})"), "App 2: Linux ist kein Objekt"},
+        {withApp(R"("platforms": {"android": {"link": ")" + std::string(91, 'l') + "\"}}"),
+         "App 2: Android (Link) ist länger als 90 Zeichen"},
+        {withApp(R"("platforms": {"windows": {"runs": 1}})"), "App 2: Windows (läuft) ist nicht true oder false"},
+        {withApp(R"("kindergarten": "J")"), "App 2: Kiga ist nicht true oder false"},
+        {withApp(R"("classFrom": 0)"), "App 2: Klasse von 0 liegt nicht zwischen 1 und 13"},
+        {withApp(R"("classTo": 14)"), "App 2: Klasse bis 14 liegt nicht zwischen 1 und 13"},
+        {withApp(R"("classTo": 4.0)"), "App 2: Klasse bis ist keine ganze Zahl"},
+        {withApp(R"("criteria": {})"), "App 2: Kriterien ist keine Liste"},
+        {withApp(R"("criteria": [7])"), "App 2, Kriterium 1: Kriterien ist kein Objekt"},
+        {withCriterion(R"("slot": 1)"), "App 2, Kriterium 2: Kategorie ist keine ganze Zahl"},
+        {withCriterion(R"("category": 1, "slot": 1)"), "App 2, Kriterium 2: Kategorie 1 liegt nicht zwischen 2 und 10"},
+        {withCriterion(R"("category": 10, "slot": 11)"), "App 2, Kriterium 2: Frage 11 liegt nicht zwischen 1 und 10"},
+        {withCriterion(R"("category": 3, "slot": 2)"), "App 2, Kategorie 3, Frage 2: steht zweimal in der Datei"},
+        {withCriterion(R"("category": 4, "slot": 7, "weight": 101)"),
+         "App 2, Kategorie 4, Frage 7: Gewichtung 101 liegt nicht zwischen 0 und 100"},
+        {withCriterion(R"("category": 4, "slot": 7, "weight": -1)"),
+         "App 2, Kategorie 4, Frage 7: Gewichtung -1 liegt nicht zwischen 0 und 100"},
+        {withCriterion(R"("category": 4, "slot": 7, "rating": 18446744073709551615)"),
+         "App 2, Kategorie 4, Frage 7: Bewertung 18446744073709551615 liegt nicht zwischen 0 und 100"},
+        {withCriterion(R"("category": 4, "slot": 7, "rating": -9223372036854775808)"),
+         "App 2, Kategorie 4, Frage 7: Bewertung -9223372036854775808 liegt nicht zwischen 0 und 100"},
+        {withCriterion(R"("category": 4, "slot": 7, "rating": 1e2)"),
+         "App 2, Kategorie 4, Frage 7: Bewertung ist keine ganze Zahl"},
+        {withCriterion(R"("category": 4, "slot": 7, "rating": "50")"),
+         "App 2, Kategorie 4, Frage 7: Bewertung ist keine ganze Zahl"},
+        {withCriterion(R"("category": 2, "slot": 9, "question": ["?"])"),
+         "App 2, Kategorie 2, Frage 9: Fragetext ist kein Text"},
+        {std::string(100, '[') + std::string(100, ']'), "Sie ist keine AppBewertung-Austauschdatei."},
+    };
+    for (const auto& [content, problem] : cases) EXPECT_EQ(problemOf(content), problem) << content;
+}
+
+TEST(ExchangeFile, ProblemsAreToldInEnglishToo) {
+    EXPECT_EQ(problemOf(std::string(kHead) +
+                            R"([{"name": "A"}, {"name": "B"}, {"criteria": [{"category": 4, "slot": 7, "weight": 101}]}]})",
+                        Language::English),
+              "App 3, category 4, question 7: weight 101 is not between 0 and 100");
+    EXPECT_EQ(problemOf("[]", Language::English), "It is no AppBewertung exchange file.");
+}
+
+TEST(ExchangeFile, TheLimitsAreTheEditorsOwn) {
+    scenario::Recorder platform("/tmp/");
+    ui::Form form(platform, 800, 600);
+    ui::buildDesign(form);
+    ui::Controls c(form);
+    for (ui::Edit* edit : {&c.EditADT101, &c.EditADT102, &c.EditADT103})
+        EXPECT_EQ(static_cast<std::size_t>(edit->maxLength()), exchange::kTextLimit) << edit->name();
+    for (ui::Edit* link : c.platformLink)
+        EXPECT_EQ(static_cast<std::size_t>(link->maxLength()), exchange::kLinkLimit) << link->name();
+    // Free questions have no limit in the editor, and none in the file.
+    EXPECT_EQ(c.criterion({2, 9}).questionEdit->maxLength(), 0);
+    const exchange::Read read = exchange::read(
+        std::string(kHead) + R"([{"criteria": [{"category": 2, "slot": 9, "question": ")" + std::string(5000, 'q') +
+            "\"}]}]}",
+        Language::German);
+    ASSERT_TRUE(read.ok()) << read.problem;
+    EXPECT_EQ(read.apps[0].criteria[ui::indexOf({2, 9})].question.size(), 5000u);
+}
+
+TEST(ExchangeFiles, ReadingAFileTellsWhatIsWrongWithIt) {
+    TempFolder folder;
+    const std::string path = (folder.path() / "a.appbewertung").string();
+    EXPECT_EQ(exchange::readFile(path, Language::German).problem, "Sie lässt sich nicht lesen.");
+    {
+        std::ofstream(path) << exchange::write({awkwardApp(3)});
+    }
+    const exchange::Read read = exchange::readFile(path, Language::German);
+    ASSERT_TRUE(read.ok()) << read.problem;
+    EXPECT_EQ(read.apps[0], asRead(awkwardApp(3)));
+    // Larger than any exchange file: refused before it is read.
+    ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(exchange::kMaxFileBytes) + 1), 0);
+    EXPECT_EQ(exchange::readFile(path, Language::German).problem, "Sie ist größer als 32 MB.");
+}
+
+TEST(ExchangeFiles, WritingReplacesAFileWholeOrNotAtAll) {
+    TempFolder folder;
+    const std::string path = (folder.path() / "liste.csv").string();
+    EXPECT_EQ(exchange::writeFile(path, "alt"), "");
+    EXPECT_EQ(exchange::writeFile(path, "neu;\r\n"), "");
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "neu;\r\n");
+    // No temporary file stays behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    // A folder in the file's place: told, and the folder stays.
+    std::filesystem::create_directory(folder.path() / "ordner.csv");
+    EXPECT_NE(exchange::writeFile((folder.path() / "ordner.csv").string(), "x"), "");
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "ordner.csv"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+    EXPECT_NE(exchange::writeFile((folder.path() / "fehlt" / "x.csv").string(), "x"), "");
+}
+
+TEST(ExchangeFiles, EndingsAndNames) {
+    EXPECT_TRUE(exchange::hasEnding("/a/b.CSV", ".csv"));
+    EXPECT_TRUE(exchange::hasEnding("x.AppBewertung", ".appbewertung"));
+    EXPECT_FALSE(exchange::hasEnding("csv", ".csv"));
+    EXPECT_FALSE(exchange::hasEnding("x.csv.txt", ".csv"));
+    EXPECT_EQ(exchange::fileName("/home/lehrerin/Dokumente/Liste 1.appbewertung"), "Liste 1.appbewertung");
+}
+
+}  // namespace
