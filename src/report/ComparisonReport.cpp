@@ -41,7 +41,7 @@ std::string comparisonHtml(const ComparisonTable& table, const catalogue::Compar
 
     const int apps = static_cast<int>(table.apps.size());
     const int appWidth = apps > 0 ? 75 / apps : 0;
-    html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"5\" width=\"100%\">\n<tr><th width=\"25%\"></th>";
+    html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"5\" width=\"100%\" style=\"border-collapse: collapse; border-color: #808080\">\n<tr><th width=\"25%\"></th>";
     for (const std::string& name : table.apps)
         html += "<th width=\"" + std::to_string(appWidth) + "%\">" + escaped(name) + "</th>";
     html += "</tr>\n";

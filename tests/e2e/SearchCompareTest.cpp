@@ -9,7 +9,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -19,6 +21,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QUrl>
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -108,6 +112,18 @@ void seed(const std::string& database) {
         for (int i = 0; i < 18; ++i) db.exec("INSERT INTO " + questions + " VALUES ('')");
     }
 }
+
+// Files the program hands to the desktop to open, caught instead of opened.
+class OpenedFiles : public QObject {
+    Q_OBJECT
+public:
+    OpenedFiles() { QDesktopServices::setUrlHandler("file", this, "opened"); }
+    ~OpenedFiles() override { QDesktopServices::unsetUrlHandler("file"); }
+    QList<QUrl> urls;
+
+public slots:
+    void opened(const QUrl& url) { urls << url; }
+};
 
 struct SearchCompareTest : ::testing::Test {
     QTemporaryDir dir;
@@ -281,6 +297,32 @@ TEST_F(SearchCompareTest, SearchesSortsOpensTheRightAppAndComparesThree) {
         << std::hex << shownColour(*comparison.viewport(), inFill) << " for " << std::dec << bestValue;
     screenshot("comparison");
 
+    // The report: the file chosen in the program's own file dialog is
+    // written as PDF and handed to the desktop to open.
+    const QString report = folder + "Vergleich.pdf";
+    QTimer answerChooser;
+    QObject::connect(&answerChooser, &QTimer::timeout, [&] {
+        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!chooser) return;
+        answerChooser.stop();
+        EXPECT_EQ(chooser->selectedFiles().value(0).section('/', -1), "Vergleich.pdf");
+        chooser->selectFile(report);
+        static_cast<QDialog*>(chooser)->accept();
+    });
+    answerChooser.start(50);
+    OpenedFiles opened;
+    click(widget("ButVglBericht"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.urls.isEmpty(); }));
+    EXPECT_EQ(opened.urls.value(0), QUrl::fromLocalFile(report));
+    QFile pdf(report);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    EXPECT_GT(pdf.size(), 5000);
+    // Kept beside the screenshots, to be looked at.
+    const QString kept = QString(SCREENSHOT_FOLDER) + "/comparison-report.pdf";
+    QFile::remove(kept);
+    EXPECT_TRUE(QFile::copy(report, kept));
+
     click(widget("ButVglZurueck"));
     ASSERT_TRUE(widget("PanMain").isVisible());
     EXPECT_FALSE(widget("PanVergleich").isVisible());
@@ -288,3 +330,5 @@ TEST_F(SearchCompareTest, SearchesSortsOpensTheRightAppAndComparesThree) {
 }
 
 }  // namespace
+
+#include "SearchCompareTest.moc"
