@@ -135,6 +135,8 @@ struct SearchCompareTest : ::testing::Test {
         ASSERT_TRUE(dir.isValid());
         ASSERT_EQ(QGuiApplication::platformName(), "xcb");
         ASSERT_TRUE(QDir().mkpath(SCREENSHOT_FOLDER));
+        // Qt's own file dialog, which the test can answer, whatever desktop it runs on.
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         seed((folder + "appbewertung.db").toStdString());
         QFile lang(folder + "lang.txt");
         ASSERT_TRUE(lang.open(QIODevice::WriteOnly));
