@@ -271,12 +271,12 @@ TEST_F(SearchCompareTest, SearchesSortsOpensTheRightAppAndComparesThree) {
     EXPECT_EQ(widget<QComboBox>("CoBoxVgl1").currentText(), sortedNames[0]);
     EXPECT_EQ(widget<QComboBox>("CoBoxVgl2").currentText(), "–");
     pick("CoBoxVgl2", sortedNames[1]);
-    pick("CoBoxVgl3", "Zahlenzauber");
+    pick("CoBoxVgl3", "Mathe-Piraten");
     auto& comparison = widget<QTableView>("TGridVergleich");
     QAbstractItemModel& cells = *comparison.model();
     EXPECT_EQ(cells.headerData(1, Qt::Horizontal).toString(), sortedNames[0]);
     EXPECT_EQ(cells.headerData(2, Qt::Horizontal).toString(), sortedNames[1]);
-    EXPECT_EQ(cells.headerData(3, Qt::Horizontal).toString(), "Zahlenzauber");
+    EXPECT_EQ(cells.headerData(3, Qt::Horizontal).toString(), "Mathe-Piraten");
     EXPECT_EQ(cells.index(0, 0).data().toString(), "Ergebnis");
     EXPECT_EQ(cells.index(1, 0).data().toString(), "Basis");
     EXPECT_EQ(cells.index(12, 0).data().toString(), "Plattformen");
