@@ -142,7 +142,7 @@ GridView::GridView(ui::Grid& grid, QWidget* parent)
     horizontalHeader()->setVisible(model_->headerRows() > 0);
     horizontalHeader()->setSectionsClickable(true);
     // Room for the sort mark above the captions, which stand at the bottom.
-    horizontalHeader()->setMinimumHeight(horizontalHeader()->sizeHint().height() + 6);
+    horizontalHeader()->setMinimumHeight(fontMetrics().height() + 14);
     horizontalHeader()->setDefaultAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     showColumnWidths();
     showSortIndicator();
