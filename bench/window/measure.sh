@@ -2,20 +2,24 @@
 # What the window costs, against its targets:
 #  - instructions from start to the first painted frame (callgrind), the
 #    program against a plain Qt window of the same widgets: at most 1.3 times;
-#  - the program's peak memory with 499 stored apps after START: under 50 MB.
+#  - the program's peak memory with 499 stored apps after START: under 50 MB;
+#  - a keystroke in the list's search field with 499 apps, to the painted
+#    list: within a frame (16.7 ms), in a real X server (Xvfb, 1920 x 1080)
+#    when one can be started, else offscreen.
 #
 #   bench/window/measure.sh [BUILD]
 #
 # BUILD is a build folder of the project that builds bench/window; without
 # it, bench/window is built on its own into build-window/ beside the sources.
-# Needs valgrind. Exits non-zero when a target is missed.
+# Needs valgrind (and xvfb-run for the keystroke in a real X server). Exits
+# non-zero when a target is missed.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 if [ $# -ge 1 ]; then
     BUILD="$(cd "$1" && pwd)"
-    cmake --build "$BUILD" --target window_bench -j"$(nproc)" >/dev/null
+    cmake --build "$BUILD" --target window_bench typing_bench -j"$(nproc)" >/dev/null
     BENCH="$BUILD/bench/window/window_bench"
 else
     BUILD="$ROOT/build-window"
@@ -80,5 +84,17 @@ mb=$(awk -v k="$kib" 'BEGIN { printf "%.1f", k * 1024 / 1e6 }')
 verdict="met"
 awk -v m="$mb" 'BEGIN { exit !(m >= 50) }' && { verdict="MISSED"; failed=1; }
 echo "Peak memory after START with 499 apps: $kib KiB = $mb MB (target under 50 MB: $verdict)"
+
+echo
+TYPING="$(dirname "$BENCH")/typing_bench"
+if command -v xvfb-run >/dev/null && command -v xauth >/dev/null; then
+    echo "A keystroke in the list's search field with 499 apps (X server, 1920 x 1080):"
+    typing() { xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" env QT_QPA_PLATFORM=xcb "$TYPING" "$WORK/full"; }
+else
+    echo "A keystroke in the list's search field with 499 apps (offscreen):"
+    typing() { "$TYPING" "$WORK/full"; }
+fi
+typing >"$WORK/typing.log" 2>/dev/null || failed=1
+sed 's/^/  /' "$WORK/typing.log"
 
 exit $failed

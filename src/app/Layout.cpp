@@ -1,11 +1,30 @@
 #include "app/Layout.h"
 
+#include <algorithm>
+#include <cmath>
+
 
 namespace app {
 
 // The learning-goals column of the list needs a wide window.
 static constexpr double kWideWindow = 1340;
 static constexpr double kLearningGoalsWidth = 336;
+
+// The comparison grid: the captions' column, then the three apps' columns
+// sharing the rest of the grid's width (a little less, so that nothing
+// scrolls sideways), each app's combo box above its column.
+static constexpr double kCaptionColumn = 220;
+static constexpr double kNarrowestAppColumn = 120;
+
+static void layOutComparison(ui::Controls& c, double W) {
+    const double gridWidth = W - 200;
+    const double app = std::max(kNarrowestAppColumn, std::floor((gridWidth - kCaptionColumn - 4) / 3));
+    c.TGridVergleich.setColWidth(0, kCaptionColumn);
+    for (int k = 0; k < 3; ++k) {
+        c.TGridVergleich.setColWidth(k + 1, app);
+        c.comparedApp[k]->setBounds(c.TGridVergleich.x() + kCaptionColumn + k * app, 24, app - 8, 28);
+    }
+}
 
 void groesseanpassen(ui::Controls& c) {
     const double W = c.form.clientWidth();
@@ -33,6 +52,7 @@ void groesseanpassen(ui::Controls& c) {
     c.PanVergleich.setBounds(8, 8, W - 16, H - 16);
     c.GBoxVgl.setBounds(8, 8, 160, H - 32);
     c.TGridVergleich.setBounds(176, 64, W - 200, H - 88);
+    layOutComparison(c, W);
 }
 
 }  // namespace app

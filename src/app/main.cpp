@@ -70,6 +70,7 @@ void TForm1::bindEvents() {
         if (criterion.questionEdit && criterion.key.category != 10)
             criterion.questionEdit->onExit = [this, &criterion] { EditQuestionExit(criterion); };
     }
+    bindSearchAndComparison();
 }
 
 void TForm1::FormCreate() {

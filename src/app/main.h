@@ -71,12 +71,26 @@ public:
     void ButADExportClick();
     void ButMainImportClick();
 
+    // --- the list's search and sort, the comparison screen -----------------
+    void EditMainSucheChange();
+    void TGridMainHeaderClick(int col);
+    void ButMainVergleichClick();
+    void ButVglZurueckClick();
+    void ButVglBerichtClick();
+    void CoBoxVgl1Change();
+    void CoBoxVgl2Change();
+    void CoBoxVgl3Change();
+    void TGridVergleichGetCellLayout(int col, int row, ui::CellLayout& layout);
+
     // The full paths of the program's two files.
     std::string langFilePath() const { return datenpfad + "lang.txt"; }
     std::string databasePath() const { return datenpfad + "appbewertung.db"; }
 
 private:
     void bindEvents();
+    void bindSearchAndComparison();
+    // Shows in its column the app chosen in comparedApp[k].
+    void showComparedChoice(int k);
     // The language chosen on the start screen.
     catalogue::Language language() const;
 

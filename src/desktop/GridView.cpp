@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
+#include <QPolygonF>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
 #include "desktop/Widgets.h"
@@ -87,10 +89,48 @@ private:
     GridView& view_;
 };
 
+// The header row. The sort mark is drawn small above the caption rather
+// than beside it, so that a narrow column (the list's value, 35 wide) keeps
+// its whole caption when it carries the mark.
+class HeaderView : public QHeaderView {
+public:
+    explicit HeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        option->sortIndicator = QStyleOptionHeader::None;
+    }
+
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        if (!isSortIndicatorShown() || logicalIndex != sortIndicatorSection()) return;
+        // Pointing as Qt's styles point it: down for ascending, up for descending.
+        const qreal x = rect.center().x() + 0.5;
+        const qreal top = rect.top() + 1.5;
+        const qreal bottom = top + 4;
+        QPolygonF mark;
+        if (sortIndicatorOrder() == Qt::AscendingOrder)
+            mark << QPointF(x - 4, top) << QPointF(x + 4, top) << QPointF(x, bottom);
+        else
+            mark << QPointF(x - 4, bottom) << QPointF(x + 4, bottom) << QPointF(x, top);
+        painter->save();
+        // The style leaves the painter clipped to what it had before, which
+        // may be nothing at all.
+        painter->setClipRect(rect);
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(palette().color(QPalette::WindowText));
+        painter->drawPolygon(mark);
+        painter->restore();
+    }
+};
+
 }  // namespace
 
 GridView::GridView(ui::Grid& grid, QWidget* parent)
     : QTableView(parent), grid_(grid), model_(new GridModel(grid, this)) {
+    setHorizontalHeader(new HeaderView(this));
     setModel(model_);
     setItemDelegate(new CellDelegate(*this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -101,6 +141,9 @@ GridView::GridView(ui::Grid& grid, QWidget* parent)
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setVisible(model_->headerRows() > 0);
     horizontalHeader()->setSectionsClickable(true);
+    // Room for the sort mark above the captions, which stand at the bottom.
+    horizontalHeader()->setMinimumHeight(fontMetrics().height() + 14);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     showColumnWidths();
     showSortIndicator();
 }

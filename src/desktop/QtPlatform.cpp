@@ -1,5 +1,6 @@
 #include "desktop/QtPlatform.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
@@ -91,6 +92,9 @@ void QtPlatform::writePdf(const std::string& html, const std::string& path) {
     writer.setResolution(300);
     writer.setCreator("AppBewertung");
     QTextDocument document;
+    // Laid out at the writer's resolution, so that a 10 point font is 10
+    // points on paper, not a screen's 10 points shrunk to the page.
+    document.documentLayout()->setPaintDevice(&writer);
     document.setDefaultFont(QFont("DejaVu Sans", 10));
     document.setHtml(QString::fromStdString(html));
     // The document lays itself out on the writer's pages.

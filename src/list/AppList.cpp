@@ -5,6 +5,7 @@
 #include <vector>
 #include <string>
 
+#include "list/ListView.h"
 #include "storage/Statements.h"
 #include "ui/Text.h"
 
@@ -28,6 +29,8 @@ void showRows(ui::Grid& grid, const std::vector<AppCells>& rows) {
         grid.setCell(col::kPlatformSummary, row, "");
         applySummary(grid, row);
     }
+    // The new rows are shown searched and sorted as the rows before them.
+    refreshView(grid);
 }
 
 namespace {
@@ -73,7 +76,10 @@ void applySummary(ui::Grid& grid, int row) {
 
 void alphasort(ui::Grid& grid, int col) {
     const int n = grid.rowCount();
-    if (n < 3) return;
+    if (n < 3) {
+        refreshView(grid);
+        return;
+    }
     // The exchange sort compares every pair; it runs on the ranks of the
     // texts (equal texts, equal ranks), which order exactly as the texts do,
     // so that each comparison is cheap. Its exchanges give the new order of
@@ -97,6 +103,7 @@ void alphasort(ui::Grid& grid, int col) {
                 moved = true;
             }
     if (moved) grid.reorderRows(1, order);
+    refreshView(grid);
 }
 
 void TGridMainGetCellLayout(ui::Controls& c, int col, int row, ui::CellLayout& layout) {

@@ -1,0 +1,130 @@
+// The list screen's search and sort, and the comparison screen: up to three
+// apps of the list side by side, with a report of them.
+#include <cstdint>
+#include <ctime>
+
+#include "app/main.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/ComparisonTexts.h"
+#include "list/Comparison.h"
+#include "list/ListView.h"
+#include "report/ComparisonReport.h"
+#include "storage/AppRecord.h"
+#include "ui/Dialogs.h"
+#include "ui/Text.h"
+
+namespace app {
+namespace {
+
+// The day a report is made: 31.12.2025 in German, 2025-12-31 in English.
+std::string reportDate(catalogue::Language language) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, language == catalogue::Language::German ? "%d.%m.%Y" : "%Y-%m-%d", &local);
+    return text;
+}
+
+// A report's file ends in .pdf, whatever name the user typed.
+std::string withPdfEnding(std::string path) {
+    const std::string ending = ".pdf";
+    const bool has = path.size() >= ending.size() &&
+                     ui::lowerCase(std::string_view(path).substr(path.size() - ending.size())) == ending;
+    return has ? path : path + ending;
+}
+
+}  // namespace
+
+void TForm1::bindSearchAndComparison() {
+    c.EditMainSuche.onChange = [this] { EditMainSucheChange(); };
+    c.TGridMain.onHeaderClick = [this](int col) { TGridMainHeaderClick(col); };
+    c.ButMainVergleich.onClick = [this] { ButMainVergleichClick(); };
+    c.ButVglZurueck.onClick = [this] { ButVglZurueckClick(); };
+    c.ButVglBericht.onClick = [this] { ButVglBerichtClick(); };
+    c.CoBoxVgl1.onChange = [this] { CoBoxVgl1Change(); };
+    c.CoBoxVgl2.onChange = [this] { CoBoxVgl2Change(); };
+    c.CoBoxVgl3.onChange = [this] { CoBoxVgl3Change(); };
+    c.TGridVergleich.onGetCellLayout = [this](int col, int row, ui::CellLayout& layout) {
+        TGridVergleichGetCellLayout(col, row, layout);
+    };
+}
+
+void TForm1::EditMainSucheChange() { list::EditMainSucheChange(c); }
+
+void TForm1::TGridMainHeaderClick(int col) { list::TGridMainHeaderClick(c, col); }
+
+void TForm1::ButMainVergleichClick() {
+    c.PanVergleich.setVisible(true);
+    c.PanMain.setVisible(false);
+
+    const catalogue::Language lang = language();
+    const catalogue::ComparisonTexts& texts = catalogue::comparisonTextsOf(lang);
+    list::ComparisonCaptions captions;
+    captions.result = texts.result;
+    for (int t = ui::kFirstCategory; t <= ui::kLastCategory; ++t)
+        captions.categories[t] = catalogue::category(t).tabCaption;
+    captions.weakPoints = texts.weakPoints;
+    captions.classes = c.TGridMain.cell(storage::col::kClassSummary, 0);
+    captions.platforms = c.TGridMain.cell(storage::col::kPlatformSummary, 0);
+    list::showComparisonCaptions(c.TGridVergleich, captions);
+
+    // The first choice is the app of the selected row, if the list shows it.
+    std::int32_t selected = 0;
+    if (!ui::tryStrToInt(c.LabADT1AktRow.text(), selected) || !c.TGridMain.showsRow(selected)) selected = 0;
+    // Each opening starts from no choice, so that every column is shown anew.
+    const std::vector<std::string> choices = list::comparisonChoices(c.TGridMain);
+    for (ui::ComboBox* combo : c.comparedApp) {
+        combo->setItemIndex(-1);
+        combo->setItems(choices);
+    }
+    c.CoBoxVgl1.setItemIndex(selected);
+    c.CoBoxVgl2.setItemIndex(0);
+    c.CoBoxVgl3.setItemIndex(0);
+}
+
+void TForm1::ButVglZurueckClick() {
+    c.PanMain.setVisible(true);
+    c.PanVergleich.setVisible(false);
+}
+
+void TForm1::ButVglBerichtClick() {
+    const catalogue::Language lang = language();
+    const catalogue::ComparisonTexts& texts = catalogue::comparisonTextsOf(lang);
+    std::vector<int> columns;
+    for (int k = 0; k < list::vgl::kApps; ++k) {
+        const int index = c.comparedApp[k]->itemIndex();
+        if (index > 0 && index < c.TGridMain.rowCount()) columns.push_back(k + 1);
+    }
+    if (columns.empty()) {
+        platform.showMessage(std::string(texts.nothingChosen));
+        return;
+    }
+    const std::optional<std::string> chosen =
+        platform.chooseFileToSave(std::string(texts.fileName), {std::string(texts.pdfType)});
+    if (!chosen) return;
+    const std::string path = withPdfEnding(*chosen);
+    const std::string html =
+        report::comparisonHtml(report::comparisonTable(c.TGridVergleich, columns), texts, reportDate(lang));
+    platform.writePdf(html, path);
+    ui::TMisc::Open(platform, path);
+}
+
+void TForm1::CoBoxVgl1Change() { showComparedChoice(0); }
+void TForm1::CoBoxVgl2Change() { showComparedChoice(1); }
+void TForm1::CoBoxVgl3Change() { showComparedChoice(2); }
+
+void TForm1::showComparedChoice(int k) {
+    // Item i of the choices is list row i; "–" (item 0) empties the column.
+    const int index = c.comparedApp[k]->itemIndex();
+    if (index <= 0 || index >= c.TGridMain.rowCount())
+        list::showComparedApp(c.TGridVergleich, k + 1, nullptr);
+    else
+        list::compareApp(c.TGridVergleich, k + 1, c.TGridMain, index, FDConnection1);
+}
+
+void TForm1::TGridVergleichGetCellLayout(int col, int row, ui::CellLayout& layout) {
+    list::TGridVergleichGetCellLayout(c.TGridVergleich, col, row, layout);
+}
+
+}  // namespace app
