@@ -66,6 +66,12 @@ public:
     // EditADT{t}F09Exit and EditADT{t}F10Exit of categories 2 to 9.
     void EditQuestionExit(ui::Criterion& criterion);
 
+    // --- the report and the track bars' accessible names ---------------------
+    void ButADBerichtClick();
+    // EditADT{t}F09Change and EditADT{t}F10Change: the bars are named after
+    // the question.
+    void EditQuestionChange(ui::Criterion& criterion);
+
     // The full paths of the program's two files.
     std::string langFilePath() const { return datenpfad + "lang.txt"; }
     std::string databasePath() const { return datenpfad + "appbewertung.db"; }
