@@ -29,10 +29,11 @@ std::string htmlColour(evaluation::Color colour) {
 // Black on the light colours, white on the dark green, as readable as can be.
 std::string textColourOn(evaluation::Color fill) { return fill == evaluation::kGreen ? "#ffffff" : "#000000"; }
 
-std::string percent(int value) { return std::to_string(value) + "\xC2\xA0%"; }
+std::string percent(int value) { return std::to_string(value) + "&nbsp;%"; }
 
-std::string valueText(std::optional<int> value) {
-    return value ? percent(*value) : evaluation::categoryValueText(value);
+// A category's value as HTML: "62&nbsp;%", or "–".
+std::string valueHtml(std::optional<int> value) {
+    return value ? percent(*value) : esc(evaluation::categoryValueText(value));
 }
 
 // A bar as long as the value, in its colour; an empty frame without value.
@@ -87,7 +88,7 @@ void categoryBars(std::string& html, const AppReport& r, const ReportTexts& t) {
     html += "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\">";
     for (const ReportCategory& category : r.categories)
         html += "<tr><td width=\"24%\">" + esc(category.caption) + "</td><td width=\"64%\">" + bar(category.value) +
-                "</td><td width=\"12%\" align=\"right\">" + esc(valueText(category.value)) + "</td></tr>";
+                "</td><td width=\"12%\" align=\"right\">" + valueHtml(category.value) + "</td></tr>";
     html += "</table>";
 }
 
@@ -105,7 +106,7 @@ void weakPoints(std::string& html, const AppReport& r, const ReportTexts& t) {
 void criteriaTables(std::string& html, const AppReport& r, const ReportTexts& t) {
     html += "<h2>" + esc(t.criteria) + "</h2>";
     for (const ReportCategory& category : r.categories) {
-        html += "<h3>" + esc(category.caption) + " (" + esc(valueText(category.value)) + ")</h3>";
+        html += "<h3>" + esc(category.caption) + " (" + valueHtml(category.value) + ")</h3>";
         if (category.criteria.empty()) {
             html += "<p>" + esc(t.noneWeighted) + "</p>";
             continue;
@@ -117,10 +118,12 @@ void criteriaTables(std::string& html, const AppReport& r, const ReportTexts& t)
                 esc(t.weight) + "</th><th align=\"right\" style=\"white-space: nowrap;\">" + esc(t.rating) +
                 "</th></tr>";
         for (const ReportCriterion& c : category.criteria) {
-            const std::string colour = c.weak ? " color: #ff0000;" : "";
-            const std::string number = " align=\"right\" style=\"white-space: nowrap;" + colour + "\">";
-            html += "<tr><td style=\"" + colour + "\">" + esc(c.question) + "</td><td" + number + percent(c.weight) +
-                    "</td><td" + number + percent(c.rating) + "</td></tr>";
+            // A weak point's row in red, as the editor shows it.
+            const std::string red = c.weak ? " color: #ff0000;" : "";
+            const std::string question = c.weak ? "<td style=\"color: #ff0000;\">" : "<td>";
+            const std::string number = "<td align=\"right\" style=\"white-space: nowrap;" + red + "\">";
+            html += "<tr>" + question + esc(c.question) + "</td>" + number + percent(c.weight) + "</td>" + number +
+                    percent(c.rating) + "</td></tr>";
         }
         html += "</table>";
     }
