@@ -7,9 +7,12 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -117,6 +120,26 @@ TEST_F(SummaryWindowTest, TheFirstPageShowsTheCategoriesAndWeakPointsOfTheLastCo
     EXPECT_EQ(widget<QProgressBar>("MeterADT1Kat3").value(), 0);
     EXPECT_EQ(memo.toPlainText(), QString::fromStdString("Attraktivität: " + c.criterion({7, 3}).question->text()));
     EXPECT_TRUE(memo.isReadOnly());
+}
+
+TEST_F(SummaryWindowTest, ManyWeakPointsAreShownFromTheFirst) {
+    form1.form.dispatch([&] {
+        for (ui::Criterion& criterion : c.criteria) {
+            if (criterion.role != ui::SlotRole::Fixed) continue;
+            ui::user::slide(*criterion.weightBar, 100);
+            ui::user::slide(*criterion.ratingBar, 0);
+        }
+    });
+    // From another page, as the user comes back to the first.
+    QTest::mouseClick(widget<QTabWidget>("TConAD").tabBar(), Qt::LeftButton, {},
+                      widget<QTabWidget>("TConAD").tabBar()->tabRect(4).center());
+    QTest::mouseClick(widget<QTabWidget>("TConAD").tabBar(), Qt::LeftButton, {},
+                      widget<QTabWidget>("TConAD").tabBar()->tabRect(0).center());
+    ASSERT_EQ(c.MemoADT1Schwach.lines().size(), 67u);
+    auto& memo = widget<QPlainTextEdit>("MemoADT1Schwach");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(memo.document()->blockCount(), 67);
+    EXPECT_EQ(memo.verticalScrollBar()->value(), 0);
 }
 
 // --- PDF pages --------------------------------------------------------------------
