@@ -188,7 +188,9 @@ TEST(PdfPages, NoPageCutsThroughATableRowOrLeavesAHeadingAtItsFoot) {
         const desktop::PageSlice& page = pages[i];
         EXPECT_GT(page.bottom, page.top);
         EXPECT_LE(page.bottom - page.top, pageHeight);
-        if (i > 0) EXPECT_EQ(page.top, pages[i - 1].bottom);
+        if (i > 0) {
+            EXPECT_EQ(page.top, pages[i - 1].bottom);
+        }
         for (const auto& [top, bottom] : rows)
             EXPECT_FALSE(top < page.bottom && page.bottom < bottom) << "row " << top << "-" << bottom << " cut at "
                                                                     << page.bottom;
@@ -196,8 +198,9 @@ TEST(PdfPages, NoPageCutsThroughATableRowOrLeavesAHeadingAtItsFoot) {
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
             if (block.blockFormat().headingLevel() == 0) continue;
             const QRectF rect = document.documentLayout()->blockBoundingRect(block);
-            if (rect.top() >= page.top && rect.bottom() <= page.bottom)
+            if (rect.top() >= page.top && rect.bottom() <= page.bottom) {
                 EXPECT_LT(rect.bottom() + 40, page.bottom) << block.text().toStdString() << " at a page's foot";
+            }
         }
     }
 }
