@@ -61,14 +61,16 @@ TEST_F(SummaryWindowTest, ArrowKeysMoveABarOneStepAndPageKeysTen) {
     auto& slider = widget<QSlider>(criterion.weightBar->name());
     struct Step {
         Qt::Key key;
+        const char* name;
         float value;
     };
-    const Step steps[] = {{Qt::Key_Right, 1},    {Qt::Key_Right, 2},   {Qt::Key_PageUp, 12}, {Qt::Key_Up, 13},
-                          {Qt::Key_Left, 12},    {Qt::Key_PageDown, 2}, {Qt::Key_Down, 1},    {Qt::Key_End, 100},
-                          {Qt::Key_PageUp, 100}, {Qt::Key_Home, 0}};
+    const Step steps[] = {{Qt::Key_Right, "Right", 1},     {Qt::Key_Right, "Right", 2}, {Qt::Key_PageUp, "PageUp", 12},
+                          {Qt::Key_Up, "Up", 13},          {Qt::Key_Left, "Left", 12},  {Qt::Key_PageDown, "PageDown", 2},
+                          {Qt::Key_Down, "Down", 1},       {Qt::Key_End, "End", 100},   {Qt::Key_PageUp, "PageUp", 100},
+                          {Qt::Key_Home, "Home", 0}};
     for (const Step& step : steps) {
         QTest::keyClick(&slider, step.key);
-        SCOPED_TRACE(QTest::toString(step.key));
+        SCOPED_TRACE(step.name);
         EXPECT_FLOAT_EQ(criterion.weightBar->value(), step.value);
         EXPECT_EQ(widget<QLabel>(criterion.weightLabel->name()).text(), QString::number(step.value));
     }
