@@ -10,8 +10,9 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 PROGRAM_PACKAGES=(build-essential cmake g++ qt6-base-dev qt6-qpa-plugins libsqlitecpp-dev
                   libsqlite3-dev nlohmann-json3-dev fonts-dejavu-core)
 # Packages the tests add: unit tests, benchmarks, the real window under X and
-# the fuzz targets (clang with libFuzzer).
-TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev desktop-file-utils appstream)
+# the fuzz targets (clang with libFuzzer), the PDF report's checks (poppler-utils).
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev desktop-file-utils appstream
+               poppler-utils)
 
 install_missing() {
     local missing=()

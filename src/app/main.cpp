@@ -2,11 +2,13 @@
 
 #include <ctime>
 
+#include "app/Accessibility.h"
 #include "app/LangFile.h"
 #include "app/Layout.h"
 #include "catalogue/Texts.h"
 #include "evaluation/routinen.h"
 #include "list/AppList.h"
+#include "report/AppReport.h"
 #include "ui/Dialogs.h"
 
 namespace app {
@@ -70,6 +72,10 @@ void TForm1::bindEvents() {
         if (criterion.questionEdit && criterion.key.category != 10)
             criterion.questionEdit->onExit = [this, &criterion] { EditQuestionExit(criterion); };
     }
+    c.ButADBericht.onClick = [this] { ButADBerichtClick(); };
+    for (ui::Criterion& criterion : c.criteria)
+        if (criterion.role == ui::SlotRole::Free)
+            criterion.questionEdit->onChange = [this, &criterion] { EditQuestionChange(criterion); };
     bindSearchAndComparison();
 }
 
@@ -126,6 +132,7 @@ void TForm1::ButStartSTARTClick() {
     }
     writeLanguageIndex(langFilePath(), c.CoBoxStartLanguage.itemIndex());
     catalogue::languageeinfuegen(c, messages);
+    describeTrackBars(c, language());
     FDConnection1.backUpDaily(today());
     FDConnection1.setConnected(true);
     if (!FDConnection1.backupProblem().empty())
@@ -171,11 +178,21 @@ void TForm1::CkBoxADT103Change() { evaluation::CkBoxADT103Change(c); }
 
 void TForm1::TBarChange(ui::Criterion& criterion, bool weight) {
     evaluation::trackBarChange(c, nosecondcheck, criterion, weight);
+    describeValue(criterion, weight);
 }
 
 void TForm1::EditQuestionExit(ui::Criterion& criterion) {
     evaluation::checkup(c, nosecondcheck, static_cast<std::uint8_t>(criterion.code));
 }
+
+void TForm1::ButADBerichtClick() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    report::saveAppReport(c, platform, language(), local);
+}
+
+void TForm1::EditQuestionChange(ui::Criterion& criterion) { nameTrackBars(criterion, language()); }
 
 void TForm1::ButStartENDEClick() { form.close(); }
 

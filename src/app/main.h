@@ -82,6 +82,12 @@ public:
     void CoBoxVgl3Change();
     void TGridVergleichGetCellLayout(int col, int row, ui::CellLayout& layout);
 
+    // --- the report and the track bars' accessible names ---------------------
+    void ButADBerichtClick();
+    // EditADT{t}F09Change and EditADT{t}F10Change: the bars are named after
+    // the question.
+    void EditQuestionChange(ui::Criterion& criterion);
+
     // The full paths of the program's two files.
     std::string langFilePath() const { return datenpfad + "lang.txt"; }
     std::string databasePath() const { return datenpfad + "appbewertung.db"; }

@@ -12,12 +12,14 @@
 #include <QPdfWriter>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <stdexcept>
 #include <QFontMetrics>
 #include <QUrl>
 
 #include "desktop/MessageBoxes.h"
+#include "desktop/PdfPages.h"
 #include "desktop/Widgets.h"
 
 namespace desktop {
@@ -92,14 +94,12 @@ void QtPlatform::writePdf(const std::string& html, const std::string& path) {
     writer.setResolution(300);
     writer.setCreator("AppBewertung");
     QTextDocument document;
-    // Laid out at the writer's resolution, so that a 10 point font is 10
-    // points on paper, not a screen's 10 points shrunk to the page.
+    // Laid out in the writer's own pixels: a document measured on the
+    // screen would come out at a third of its size on 300 dpi pages.
     document.documentLayout()->setPaintDevice(&writer);
     document.setDefaultFont(QFont("DejaVu Sans", 10));
     document.setHtml(QString::fromStdString(html));
-    // The document lays itself out on the writer's pages.
-    document.setPageSize(writer.pageLayout().paintRectPixels(writer.resolution()).size());
-    document.print(&writer);
+    printOnPages(document, writer);
 }
 
 void QtPlatform::messageDialog(const std::string& text, ui::DialogType type,

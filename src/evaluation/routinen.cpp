@@ -4,6 +4,7 @@
 #include <string>
 
 #include "evaluation/Score.h"
+#include "evaluation/Summary.h"
 #include "ui/Text.h"
 
 namespace evaluation {
@@ -102,9 +103,13 @@ AppInputs editorInputs(const ui::Controls& c) {
 
 void berechnung(ui::Controls& c) {
     // The mean of weight x rating over the weighted criteria.
-    const Score overall = score(editorInputs(c));
+    const AppInputs inputs = editorInputs(c);
+    const Score overall = score(inputs);
     c.LabADT1AnzItem.setText(digits(overall.counted));
     c.LabADT1Erg.setText(digits(overall.value));
+    // The categories and weak points change with the overall value, never
+    // in between.
+    refreshSummary(c, inputs);
 }
 
 void eingabenleeren(ui::Controls& c) {

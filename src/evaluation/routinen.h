@@ -35,7 +35,8 @@ struct Inputs;
 std::array<Inputs, ui::kKeyCount> editorInputs(const ui::Controls& c);
 
 // Computes the overall value of the editor's inputs into LabADT1Erg and the
-// number of weighted criteria into LabADT1AnzItem.
+// number of weighted criteria into LabADT1AnzItem, then refreshes the
+// category values and weak points of the first page (Summary.h).
 void berechnung(ui::Controls& c);
 
 // Puts every input of the editor into the state of an app with nothing
