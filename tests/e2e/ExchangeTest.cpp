@@ -76,8 +76,10 @@ void typeInto(QLineEdit& edit, const QString& text) {
     }
 }
 
-// Once the next file chooser is up: checks it, then types the file's full
-// path into its name field and presses Return, as a user does.
+// Once the next file chooser is up: checks it, then puts the file's full
+// path into its name field and accepts it, as its Save or Open button does.
+// (Typed key by key, the name field's completion list may come up on a busy
+// machine and take the Return key for itself.)
 void chooseInNextFileDialog(const QString& path, std::function<void(QFileDialog&)> check) {
     auto* poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, [poll, path, check] {
@@ -92,10 +94,8 @@ void chooseInNextFileDialog(const QString& path, std::function<void(QFileDialog&
             dialog->reject();
             return;
         }
-        name->setFocus();
-        name->clear();
-        QTest::keyClicks(name, path);
-        QTest::keyClick(name, Qt::Key_Return);
+        name->setText(path);
+        static_cast<QDialog*>(dialog)->accept();
     });
     poll->start(50);
 }
