@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCheckBox>
@@ -73,9 +74,15 @@ public:
         slider->setRange(0, 10000);
         return slider;
     }
-    QTableView* grid(QWidget* parent, int x, int y, int w, int h) {
+    QProgressBar* meter(QWidget* parent, int x, int y, int w, int h) {
+        auto* bar = add<QProgressBar>("meter", parent, x, y, w, h);
+        bar->setRange(0, 100);
+        bar->setTextVisible(false);
+        return bar;
+    }
+    QTableView* grid(QWidget* parent, int x, int y, int w, int h, int rows = 49, int columns = 22) {
         auto* view = add<QTableView>("grid", parent, x, y, w, h);
-        view->setModel(new QStandardItemModel(49, 22, view));
+        view->setModel(new QStandardItemModel(rows, columns, view));
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
         view->verticalHeader()->hide();
@@ -121,6 +128,20 @@ public:
         button(menu, 8, 749, 144, 36);
         grid(pan, 176, 64, 1096, 733);
         grid(pan, 184, 72, 561, 425)->hide();
+        button(menu, 8, 348, 144, 36, "VERGLEICH");
+        button(menu, 8, 617, 144, 36, "IMPORT");
+        button(menu, 8, 661, 144, 36, "EXPORT");
+        edit(pan, 176, 26, 300, 28)->setPlaceholderText("Suchen …");
+    }
+
+    void comparisonScreen(QWidget* window) {
+        QFrame* pan = panel(window, 8, 8, 1280, 805);
+        pan->hide();
+        QGroupBox* menu = groupBox(pan, 8, 8, 160, 789, "Vergleich");
+        button(menu, 8, 24, 144, 36, "ZURÜCK");
+        button(menu, 8, 68, 144, 36, "BERICHT");
+        for (int i = 0; i < 3; ++i) combo(pan, 396 + 292 * i, 24, 284, 28, {"–"}, 0);
+        grid(pan, 176, 64, 1096, 733, 13, 4);
     }
 
     void generalPage(QWidget* page) {
@@ -155,6 +176,15 @@ public:
         QGroupBox* state = groupBox(box, 700, 330, 200, 120);
         state->hide();
         for (int i = 0; i < 3; ++i) label(state, 8, 20 + 30 * i, 180, 24, "0");
+        // The categories and the weak points.
+        QGroupBox* categories = groupBox(box, 8, 420, 678, 306, "Kategorien");
+        for (int t = 0; t < 9; ++t) {
+            label(categories, 10, 26 + 30 * t, 150, 24, "Kategorie");
+            meter(categories, 166, 31 + 30 * t, 430, 14);
+            label(categories, 604, 26 + 30 * t, 60, 24, "–")->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+        }
+        QGroupBox* weak = groupBox(box, 700, 330, 368, 396, "Schwachstellen");
+        add<QPlainTextEdit>("memo", weak, 8, 24, 352, 364)->setReadOnly(true);
     }
 
     // A category: nine fixed or free criteria and their rows, as the
@@ -193,6 +223,8 @@ public:
         button(menu, 8, 24, 144, 36);
         button(menu, 8, 68, 144, 36);
         button(menu, 8, 749, 144, 36, "LÖSCHEN");
+        button(menu, 8, 112, 144, 36, "BERICHT");
+        button(menu, 8, 156, 144, 36, "EXPORT");
         auto* tabs = add<QTabWidget>("tab control", pan, 176, 16, 1096, 781);
         for (int t = 1; t <= 10; ++t) {
             QWidget* page = tabPage(tabs);
@@ -215,6 +247,7 @@ QWidget* build(const QString& pictureFolder) {
     builder.startScreen(window, pictureFolder);
     builder.listScreen(window);
     builder.editor(window);
+    builder.comparisonScreen(window);
     return window;
 }
 
@@ -224,6 +257,7 @@ std::map<std::string, int> kinds() {
     builder.startScreen(&window, QString());
     builder.listScreen(&window);
     builder.editor(&window);
+    builder.comparisonScreen(&window);
     return builder.made;
 }
 
