@@ -25,33 +25,12 @@
 #include <string>
 #include <vector>
 
+#include "NextPaint.h"
 #include "desktop/Program.h"
 
 namespace {
 
 constexpr double kFrameMs = 1000.0 / 60;
-
-// Waits for the end of the next paint pass of a widget.
-class NextPaint : public QObject {
-public:
-    explicit NextPaint(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &widget_ && event->type() == QEvent::Paint) {
-            widget_.removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] { over_ = true; });
-        }
-        return false;
-    }
-
-    void wait() {
-        while (!over_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-
-private:
-    QWidget& widget_;
-    bool over_ = false;
-};
 
 // Lets everything pending happen, so that the next keystroke starts idle.
 void settle() {

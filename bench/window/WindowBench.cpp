@@ -43,6 +43,7 @@
 #include <map>
 #include <string>
 
+#include "NextPaint.h"
 #include "PlainWindow.h"
 #include "app/main.h"
 #include "SeedApps.h"
@@ -53,29 +54,6 @@ namespace {
 
 constexpr int kApps = 499;
 
-// Waits for the end of the first paint pass of a widget: see above.
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &widget_ && event->type() == QEvent::Paint) {
-            widget_.removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] { over_ = true; });
-        }
-        return false;
-    }
-
-    // Runs the event loop until the pass is over (at once if it already is).
-    void wait() {
-        while (!over_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-
-private:
-    QWidget& widget_;
-    bool over_ = false;
-};
-
 // Everything after the QApplication up to the first frame; callgrind counts
 // this function alone in its second run (--toggle-collect). The window is
 // left alive: the process ends right after.
@@ -84,12 +62,12 @@ private:
     if (program) {
         auto* started = new desktop::Program(folder);
         window = &started->window();
-        FirstPaint first(*window);
+        NextPaint first(*window);
         if (!started->start()) return;
         first.wait();
     } else {
         window = plain::build(QString::fromStdString(folder));
-        FirstPaint first(*window);
+        NextPaint first(*window);
         if (QScreen* screen = window->screen()) window->setGeometry(screen->availableGeometry());
         window->showMaximized();
         first.wait();
@@ -102,13 +80,13 @@ void seed(const std::string& folder) { seedApps(folder + "appbewertung.db", kApp
 // Starts the program, clicks START and waits for the list's first paint.
 int memory(const std::string& folder) {
     desktop::Program program(folder);
-    FirstPaint first(program.window());
+    NextPaint first(program.window());
     if (!program.start()) return 1;
     first.wait();
     auto* start = program.window().findChild<QPushButton*>("ButStartSTART");
     auto* list = program.window().findChild<QTableView*>("TGridMain");
     if (!start || !list) return 1;
-    FirstPaint listShown(*list->viewport());
+    NextPaint listShown(*list->viewport());
     start->click();
     listShown.wait();
     if (list->model()->rowCount() != kApps) {

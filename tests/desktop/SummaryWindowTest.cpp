@@ -22,6 +22,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "ProgramWindow.h"
 #include "app/main.h"
 #include "desktop/PdfPages.h"
 #include "desktop/QtPlatform.h"
@@ -30,29 +31,14 @@
 
 namespace {
 
-struct SummaryWindowTest : ::testing::Test {
-    QTemporaryDir dir;
-    QString folder = dir.path() + "/";
-    desktop::QtPlatform platform{folder.toStdString()};
-    app::TForm1 form1{platform};
-    ui::Controls& c = form1.c;
-    desktop::Window window{form1.form, folder};
-
+struct SummaryWindowTest : ProgramWindow {
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         std::ofstream((folder + "lang.txt").toStdString()) << "0\n";
-        form1.form.dispatch([&] { form1.create(); });
-        window.show();
+        create();
         QTest::mouseClick(&widget<QPushButton>("ButStartSTART"), Qt::LeftButton);
         QTest::mouseClick(&widget<QPushButton>("ButMainNEU"), Qt::LeftButton);
         ASSERT_TRUE(widget("PanAppDet").isVisible());
-    }
-
-    template <class W = QWidget>
-    W& widget(const std::string& name) {
-        auto* found = window.findChild<W*>(QString::fromStdString(name));
-        if (!found) throw std::runtime_error("no widget " + name);
-        return *found;
     }
 };
 

@@ -22,6 +22,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "ProgramWindow.h"
 #include "SliderGeometry.h"
 #include "app/main.h"
 #include "desktop/QtPlatform.h"
@@ -30,26 +31,8 @@
 
 namespace {
 
-struct WindowTest : ::testing::Test {
-    QTemporaryDir dir;
-    QString folder = dir.path() + "/";
-    desktop::QtPlatform platform{folder.toStdString()};
-    app::TForm1 form1{platform};
-    ui::Controls& c = form1.c;
-    desktop::Window window{form1.form, folder};
-
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        form1.form.dispatch([&] { form1.create(); });
-        window.show();
-    }
-
-    template <class W = QWidget>
-    W& widget(const std::string& name) {
-        auto* found = window.findChild<W*>(QString::fromStdString(name));
-        if (!found) throw std::runtime_error("no widget " + name);
-        return *found;
-    }
+struct WindowTest : ProgramWindow {
+    void SetUp() override { create(); }
 
     void clickStart() {
         QTest::mouseClick(&widget<QPushButton>("ButStartSTART"), Qt::LeftButton);

@@ -27,6 +27,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "Driving.h"
 #include "desktop/MessageBoxes.h"
 #include "desktop/Program.h"
 
@@ -35,8 +36,6 @@ namespace {
 constexpr char kName[] = "Zählen mit 😀; \"Tiere\"";
 constexpr char kContent[] = "Zahlen bis 20";
 constexpr char kQuestion[] = "Gibt es eine Elternansicht?";
-
-QString screenshotPath(const char* name) { return QString(SCREENSHOT_FOLDER) + "/" + name + ".png"; }
 
 // One teacher's program on her own data folder.
 struct Teacher {
@@ -54,19 +53,15 @@ struct Teacher {
     QWidget& window() { return program->window(); }
     template <class W = QWidget>
     W& widget(const char* name) {
-        auto* found = window().findChild<W*>(name);
-        if (!found) throw std::runtime_error(std::string("no widget ") + name);
-        return *found;
+        return e2e::widget<W>(window(), name);
     }
     std::string database() const { return (folder + "appbewertung.db").toStdString(); }
 };
 
-void click(QWidget& target) { QTest::mouseClick(&target, Qt::LeftButton, {}, target.rect().center()); }
-
 // Types a text into an edit, one character a key, as a keyboard with
 // umlauts and an emoji picker would.
 void typeInto(QLineEdit& edit, const QString& text) {
-    click(edit);
+    e2e::click(edit);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString character = text.mid(i, n);
@@ -117,16 +112,11 @@ void startGerman(Teacher& t) {
     ASSERT_TRUE(t.program->start());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&t.window()));
     t.window().activateWindow();
-    click(t.widget("ButStartSTART"));
+    e2e::click(t.widget("ButStartSTART"));
     ASSERT_TRUE(t.widget("PanMain").isVisible());
 }
 
-void clickTab(Teacher& t, const QString& caption) {
-    QTabBar& bar = *t.widget<QTabWidget>("TConAD").tabBar();
-    for (int i = 0; i < bar.count(); ++i)
-        if (bar.tabText(i) == caption) return QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(i).center());
-    ADD_FAILURE() << "no tab " << caption.toStdString();
-}
+void clickTab(Teacher& t, const QString& caption) { e2e::clickTab(t.widget<QTabWidget>("TConAD"), caption); }
 
 TEST(Exchange, AnAppExportedFromOneListIsImportedIntoAnother) {
     QTemporaryDir shared;
@@ -138,7 +128,7 @@ TEST(Exchange, AnAppExportedFromOneListIsImportedIntoAnother) {
     {
         Teacher anna;
         startGerman(anna);
-        click(anna.widget("ButMainNEU"));
+        e2e::click(anna.widget("ButMainNEU"));
         typeInto(anna.widget<QLineEdit>("EditADT101"), QString::fromUtf8(kName));
         typeInto(anna.widget<QLineEdit>("EditADT102"), kContent);
         anna.widget<QRadioButton>("RButADT131").click();
@@ -150,17 +140,17 @@ TEST(Exchange, AnAppExportedFromOneListIsImportedIntoAnother) {
         anna.widget<QSlider>("TBarADT2B09").setValue(60 * 100);
         QString question;
         answerNextBox(question, "Ja");
-        click(anna.widget("ButADspeichern"));
+        e2e::click(anna.widget("ButADspeichern"));
         EXPECT_EQ(question, "Änderungen speichern?");
         ASSERT_TRUE(anna.widget("PanMain").isVisible());
 
         // EXPORT on the list, the exchange type chosen by the file's name.
         QStringList types;
         chooseInNextFileDialog(file, [&](QFileDialog& dialog) { types = dialog.nameFilters(); });
-        click(anna.widget("ButMainExport"));
+        e2e::click(anna.widget("ButMainExport"));
         EXPECT_EQ(types, (QStringList{"CSV-Tabelle (*.csv)", "AppBewertung-Austausch (*.appbewertung)"}));
         ASSERT_TRUE(QFile::exists(file));
-        click(anna.widget("ButMainENDE"));
+        e2e::click(anna.widget("ButMainENDE"));
     }
 
     // The second teacher, with an app of her own, imports the file.
@@ -169,7 +159,7 @@ TEST(Exchange, AnAppExportedFromOneListIsImportedIntoAnother) {
     ASSERT_TRUE(QFile::exists(file));
     QStringList types;
     chooseInNextFileDialog(file, [&](QFileDialog& dialog) { types = dialog.nameFilters(); });
-    click(berta.widget("ButMainImport"));
+    e2e::click(berta.widget("ButMainImport"));
     EXPECT_EQ(types, QStringList{"AppBewertung-Austausch (*.appbewertung)"});
 
     // One app: the editor, filled from the file, nothing stored yet.
@@ -189,11 +179,11 @@ TEST(Exchange, AnAppExportedFromOneListIsImportedIntoAnother) {
         EXPECT_EQ(db.execAndGet("SELECT count(*) FROM apps").getInt(), 0);
     }
     QCoreApplication::processEvents();
-    EXPECT_TRUE(berta.window().grab().save(screenshotPath("imported-app")));
+    EXPECT_TRUE(berta.window().grab().save(e2e::screenshotPath("imported-app")));
 
     QString question;
     answerNextBox(question, "Ja");
-    click(berta.widget("ButADspeichern"));
+    e2e::click(berta.widget("ButADspeichern"));
     EXPECT_EQ(question, "Änderungen speichern?");
     ASSERT_TRUE(berta.widget("PanMain").isVisible());
     auto& list = berta.widget<QTableView>("TGridMain");
@@ -223,11 +213,11 @@ TEST(Exchange, AnAppExportedFromOneListIsImportedIntoAnother) {
     desktop::onNextMessageBox([&message](QMessageBox& box) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
         message = box.text();
-        EXPECT_TRUE(box.grab().save(screenshotPath("import-refused")));
+        EXPECT_TRUE(box.grab().save(e2e::screenshotPath("import-refused")));
         EXPECT_EQ(box.buttons().size(), 1);
         QTest::keyClick(box.windowHandle(), Qt::Key_Return);
     });
-    click(berta.widget("ButMainImport"));
+    e2e::click(berta.widget("ButMainImport"));
     EXPECT_EQ(message, QString::fromUtf8("Die Datei „kaputt.appbewertung“ kann nicht importiert werden.\n"
                                          "App 2, Kategorie 4, Frage 7: Gewichtung 101 liegt nicht zwischen 0 und 100"));
     EXPECT_TRUE(berta.widget("PanMain").isVisible());

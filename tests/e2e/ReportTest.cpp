@@ -30,12 +30,11 @@
 #include <memory>
 #include <stdexcept>
 
+#include "Driving.h"
 #include "desktop/Program.h"
 #include "ui/UserActions.h"
 
 namespace {
-
-QString screenshotPath(const char* name) { return QString(SCREENSHOT_FOLDER) + "/" + name + ".png"; }
 
 // Takes what the program hands to the desktop to open, instead of a viewer.
 class OpenedFiles : public QObject {
@@ -89,26 +88,15 @@ struct ReportTest : ::testing::Test {
 
     template <class W = QWidget>
     W& widget(const QString& name) {
-        auto* found = window->findChild<W*>(name);
-        if (!found) throw std::runtime_error("no widget " + name.toStdString());
-        return *found;
+        return e2e::widget<W>(*window, name);
     }
-    void click(QWidget& target) { QTest::mouseClick(&target, Qt::LeftButton, {}, target.rect().center()); }
-    void clickTab(const QString& caption) {
-        QTabBar& bar = *widget<QTabWidget>("TConAD").tabBar();
-        for (int i = 0; i < bar.count(); ++i)
-            if (bar.tabText(i) == caption) return QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(i).center());
-        ADD_FAILURE() << "no tab " << caption.toStdString();
-    }
+    void clickTab(const QString& caption) { e2e::clickTab(widget<QTabWidget>("TConAD"), caption); }
     void typeInto(const char* name, const QString& text) {
         auto& edit = widget<QLineEdit>(name);
-        click(edit);
+        e2e::click(edit);
         QTest::keyClicks(&edit, text);
     }
-    QRgb shownColour(QWidget& target, QPoint at) {
-        const QPoint inWindow = target.mapTo(window, at);
-        return window->screen()->grabWindow(window->winId(), inWindow.x(), inWindow.y(), 1, 1).toImage().pixel(0, 0);
-    }
+    QRgb shownColour(QWidget& target, QPoint at) { return e2e::shownColour(*window, target, at); }
 };
 
 TEST_F(ReportTest, TheFirstPageExplainsTheValueAndTheReportPrintsIt) {
@@ -116,8 +104,8 @@ TEST_F(ReportTest, TheFirstPageExplainsTheValueAndTheReportPrintsIt) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    click(widget("ButStartSTART"));
-    click(widget("ButMainNEU"));
+    e2e::click(widget("ButStartSTART"));
+    e2e::click(widget("ButMainNEU"));
     ASSERT_TRUE(widget("PanAppDet").isVisible());
     typeInto("EditADT101", "Rechenrallye");
     typeInto("EditADT102", "Addition und Subtraktion bis 100");
@@ -182,7 +170,7 @@ TEST_F(ReportTest, TheFirstPageExplainsTheValueAndTheReportPrintsIt) {
         }
     }
     QCoreApplication::processEvents();
-    EXPECT_TRUE(window->grab().save(screenshotPath("editor-summary")));
+    EXPECT_TRUE(window->grab().save(e2e::screenshotPath("editor-summary")));
 
     // The report: the chooser suggests the app's name, the PDF is opened.
     const QString pdf = folder + "Bericht Rechenrallye.pdf";
@@ -204,7 +192,7 @@ TEST_F(ReportTest, TheFirstPageExplainsTheValueAndTheReportPrintsIt) {
         static_cast<QDialog*>(dialog)->accept();  // as the Save button does
     });
     chooser.start(100);
-    click(widget<QPushButton>("ButADBericht"));
+    e2e::click(widget<QPushButton>("ButADBericht"));
     EXPECT_EQ(suggested, "Rechenrallye.pdf");
     ASSERT_TRUE(QFile::exists(pdf));
     ASSERT_EQ(opened.urls.size(), 1);
@@ -241,7 +229,7 @@ TEST_F(ReportTest, TheFirstPageExplainsTheValueAndTheReportPrintsIt) {
     EXPECT_EQ(questions, 67);
     poppler("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", "-singlefile", pdf,
                          QString(SCREENSHOT_FOLDER) + "/report-page1"});
-    EXPECT_TRUE(QFile::exists(screenshotPath("report-page1")));
+    EXPECT_TRUE(QFile::exists(e2e::screenshotPath("report-page1")));
     // Nothing was stored.
     EXPECT_EQ(program->form1().c.TGridMain.rowCount(), 1);
 }

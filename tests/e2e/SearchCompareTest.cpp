@@ -30,13 +30,12 @@
 #include <vector>
 
 #include "desktop/MessageBoxes.h"
+#include "Driving.h"
 #include "desktop/Program.h"
 #include "evaluation/Score.h"
 #include "storage/AppRecord.h"
 
 namespace {
-
-QString screenshotPath(const char* name) { return QString(SCREENSHOT_FOLDER) + "/" + name + ".png"; }
 
 struct StoredApp {
     const char* name;
@@ -148,22 +147,12 @@ struct SearchCompareTest : ::testing::Test {
 
     template <class W = QWidget>
     W& widget(const char* name) {
-        auto* found = window->findChild<W*>(name);
-        if (!found) throw std::runtime_error(std::string("no widget ") + name);
-        return *found;
-    }
-
-    void click(QWidget& target, QPoint at = {}) {
-        QTest::mouseClick(&target, Qt::LeftButton, {}, at.isNull() ? target.rect().center() : at);
+        return e2e::widget<W>(*window, name);
     }
 
     QTableView& list() { return widget<QTableView>("TGridMain"); }
 
-    int column(QTableView& grid, const QString& header) {
-        for (int col = 0; col < grid.model()->columnCount(); ++col)
-            if (grid.model()->headerData(col, Qt::Horizontal).toString() == header) return col;
-        throw std::runtime_error("no column " + header.toStdString());
-    }
+    int column(QTableView& grid, const QString& header) { return e2e::column(grid, header); }
 
     // The texts of one column, view row by view row, as the window shows them.
     QStringList shown(QTableView& grid, int col) {
@@ -174,14 +163,14 @@ struct SearchCompareTest : ::testing::Test {
 
     void clickHeader(QTableView& grid, int col) {
         QHeaderView& header = *grid.horizontalHeader();
-        click(*header.viewport(), QPoint(header.sectionViewportPosition(col) + header.sectionSize(col) / 2,
+        e2e::click(*header.viewport(), QPoint(header.sectionViewportPosition(col) + header.sectionSize(col) / 2,
                                          header.height() / 2));
     }
 
     // Picks the item of that text from the opened list of a combo box.
     void pick(const char* combo, const QString& text) {
         auto& box = widget<QComboBox>(combo);
-        click(box);
+        e2e::click(box);
         QAbstractItemView& choices = *box.view();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(choices.window()));
         // The popup ignores a release that comes right after the click that opened it.
@@ -190,22 +179,14 @@ struct SearchCompareTest : ::testing::Test {
         ASSERT_GE(index, 0) << text.toStdString();
         const QModelIndex item = choices.model()->index(index, 0);
         choices.scrollTo(item);
-        click(*choices.viewport(), choices.visualRect(item).center());
+        e2e::click(*choices.viewport(), choices.visualRect(item).center());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !choices.window()->isVisible(); }));
         EXPECT_EQ(box.currentText(), text);
     }
 
-    // The colour the X server shows at a point of a widget.
-    QRgb shownColour(QWidget& target, QPoint at) {
-        const QPoint inWindow = target.mapTo(window, at);
-        const QImage pixel = window->screen()->grabWindow(window->winId(), inWindow.x(), inWindow.y(), 1, 1).toImage();
-        return pixel.isNull() ? 0 : pixel.pixel(0, 0);
-    }
+    QRgb shownColour(QWidget& target, QPoint at) { return e2e::shownColour(*window, target, at); }
 
-    void screenshot(const char* name) {
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(window->grab().save(screenshotPath(name))) << name;
-    }
+    void screenshot(const char* name) { e2e::screenshot(*window, name); }
 };
 
 TEST_F(SearchCompareTest, SearchesSortsOpensTheRightAppAndComparesThree) {
@@ -213,7 +194,7 @@ TEST_F(SearchCompareTest, SearchesSortsOpensTheRightAppAndComparesThree) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    click(widget("ButStartSTART"));
+    e2e::click(widget("ButStartSTART"));
     ASSERT_TRUE(widget("PanMain").isVisible());
     QTableView& grid = list();
     const int name = column(grid, "Name des APP");
@@ -224,7 +205,7 @@ TEST_F(SearchCompareTest, SearchesSortsOpensTheRightAppAndComparesThree) {
     auto& search = widget<QLineEdit>("EditMainSuche");
     EXPECT_EQ(search.placeholderText(), "Suchen …");
     EXPECT_EQ(search.x(), grid.x());
-    click(search);
+    e2e::click(search);
     QTest::keyClicks(&search, "RECHNEN");
     ASSERT_TRUE(QTest::qWaitFor([&] { return grid.model()->rowCount() == 4; }));
     EXPECT_EQ(shown(grid, name), (QStringList{"Blitzrechnen", "Mathe-Piraten", "Rechenkönig", "Rechenweg"}));
@@ -258,14 +239,14 @@ TEST_F(SearchCompareTest, SearchesSortsOpensTheRightAppAndComparesThree) {
             if (button->text() == "Ja") return QTest::mouseClick(button, Qt::LeftButton);
         box.reject();
     });
-    click(widget("ButADZurueck"));
+    e2e::click(widget("ButADZurueck"));
     ASSERT_TRUE(widget("PanMain").isVisible());
     EXPECT_EQ(search.text(), "RECHNEN");
     EXPECT_EQ(shown(grid, name), sortedNames);
 
     // The best of them, and two more, side by side.
-    click(*grid.viewport(), grid.visualRect(grid.model()->index(0, name)).center());
-    click(widget("ButMainVergleich"));
+    e2e::click(*grid.viewport(), grid.visualRect(grid.model()->index(0, name)).center());
+    e2e::click(widget("ButMainVergleich"));
     ASSERT_TRUE(widget("PanVergleich").isVisible());
     EXPECT_FALSE(widget("PanMain").isVisible());
     EXPECT_EQ(widget<QComboBox>("CoBoxVgl1").currentText(), sortedNames[0]);
@@ -313,7 +294,7 @@ TEST_F(SearchCompareTest, SearchesSortsOpensTheRightAppAndComparesThree) {
     });
     answerChooser.start(50);
     OpenedFiles opened;
-    click(widget("ButVglBericht"));
+    e2e::click(widget("ButVglBericht"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.urls.isEmpty(); }));
     EXPECT_EQ(opened.urls.value(0), QUrl::fromLocalFile(report));
     QFile pdf(report);
@@ -325,7 +306,7 @@ TEST_F(SearchCompareTest, SearchesSortsOpensTheRightAppAndComparesThree) {
     QFile::remove(kept);
     EXPECT_TRUE(QFile::copy(report, kept));
 
-    click(widget("ButVglZurueck"));
+    e2e::click(widget("ButVglZurueck"));
     ASSERT_TRUE(widget("PanMain").isVisible());
     EXPECT_FALSE(widget("PanVergleich").isVisible());
     EXPECT_EQ(shown(grid, name), sortedNames);

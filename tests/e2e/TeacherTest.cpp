@@ -31,6 +31,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "Driving.h"
 #include "SliderGeometry.h"
 #include "desktop/MessageBoxes.h"
 #include "desktop/Program.h"
@@ -40,8 +41,6 @@ namespace {
 constexpr char kName[] = "Plus und Minus";
 constexpr char kContent[] = "Addition";
 constexpr char kQuestion[] = "Gibt es eine Elternansicht?";
-
-QString screenshotPath(const char* name) { return QString(SCREENSHOT_FOLDER) + "/" + name + ".png"; }
 
 // The colour of a value in the list: red up to 25, orange up to 50, yellow
 // up to 75, green above.
@@ -93,19 +92,13 @@ struct TeacherTest : ::testing::Test {
 
     template <class W = QWidget>
     W& widget(const char* name) {
-        auto* found = window->findChild<W*>(name);
-        if (!found) throw std::runtime_error(std::string("no widget ") + name);
-        return *found;
-    }
-
-    void click(QWidget& target, QPoint at = {}) {
-        QTest::mouseClick(&target, Qt::LeftButton, {}, at.isNull() ? target.rect().center() : at);
+        return e2e::widget<W>(*window, name);
     }
 
     // Clicks into an edit and types, as a user does.
     void typeInto(const char* name, const QString& text) {
         auto& edit = widget<QLineEdit>(name);
-        click(edit);
+        e2e::click(edit);
         ASSERT_EQ(QApplication::focusWidget(), &edit) << name << " did not take the keyboard focus";
         QTest::keyClicks(QApplication::focusWidget(), text);
     }
@@ -125,16 +118,7 @@ struct TeacherTest : ::testing::Test {
         QTest::mouseRelease(&slider, Qt::LeftButton, {}, start + QPoint(dx, 0));
     }
 
-    void clickTab(const char* tabs, const QString& caption) {
-        QTabBar& bar = *widget<QTabWidget>(tabs).tabBar();
-        for (int i = 0; i < bar.count(); ++i) {
-            if (bar.tabText(i) == caption) {
-                click(bar, bar.tabRect(i).center());
-                return;
-            }
-        }
-        ADD_FAILURE() << "no tab " << caption.toStdString();
-    }
+    void clickTab(const char* tabs, const QString& caption) { e2e::clickTab(widget<QTabWidget>(tabs), caption); }
 
     // The view row that shows the app of that name, or -1.
     int listRow(const QString& name) {
@@ -144,27 +128,13 @@ struct TeacherTest : ::testing::Test {
         return -1;
     }
 
-    int column(const QString& header) {
-        const QAbstractItemModel& list = *widget<QTableView>("TGridMain").model();
-        for (int col = 0; col < list.columnCount(); ++col)
-            if (list.headerData(col, Qt::Horizontal).toString() == header) return col;
-        throw std::runtime_error("no column " + header.toStdString());
-    }
+    int column(const QString& header) { return e2e::column(widget<QTableView>("TGridMain"), header); }
 
-    // The colour the X server shows at a point of a widget.
-    QRgb shownColour(QWidget& target, QPoint at) {
-        const QPoint inWindow = target.mapTo(window, at);
-        const QImage pixel =
-            window->screen()->grabWindow(window->winId(), inWindow.x(), inWindow.y(), 1, 1).toImage();
-        return pixel.isNull() ? 0 : pixel.pixel(0, 0);
-    }
+    QRgb shownColour(QWidget& target, QPoint at) { return e2e::shownColour(*window, target, at); }
 
     int shownNumber(const char* label) { return widget<QLabel>(label).text().toInt(); }
 
-    void screenshot(const char* name) {
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(window->grab().save(screenshotPath(name))) << name;
-    }
+    void screenshot(const char* name) { e2e::screenshot(*window, name); }
 };
 
 // Notes the text of the next message box once it is on screen, then answers
@@ -198,14 +168,14 @@ TEST_F(TeacherTest, RatesAnAppFindsItInTheListReopensItAndDeletesIt) {
 
     // German, picked from the opened list of the language box.
     auto& language = widget<QComboBox>("CoBoxStartLanguage");
-    click(language);
+    e2e::click(language);
     QAbstractItemView& choices = *language.view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(choices.window()));
     // The popup ignores a release that comes right after the click that opened it.
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     const QModelIndex german = choices.model()->index(0, 0);
     ASSERT_EQ(german.data().toString(), "Deutsch");
-    click(*choices.viewport(), choices.visualRect(german).center());
+    e2e::click(*choices.viewport(), choices.visualRect(german).center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !choices.window()->isVisible(); }));
     EXPECT_EQ(language.currentText(), "Deutsch");
     EXPECT_EQ(widget<QPushButton>("ButStartSTART").text(), "START");
@@ -218,14 +188,14 @@ TEST_F(TeacherTest, RatesAnAppFindsItInTheListReopensItAndDeletesIt) {
     EXPECT_FALSE(about.document()->isUndoAvailable());
     screenshot("start");
 
-    click(widget("ButStartSTART"));
+    e2e::click(widget("ButStartSTART"));
     QFile lang(folder + "lang.txt");
     ASSERT_TRUE(lang.open(QIODevice::ReadOnly));
     EXPECT_EQ(lang.readAll(), "0\n");
     ASSERT_TRUE(widget("PanMain").isVisible());
 
     // A new app: general data and a platform.
-    click(widget("ButMainNEU"));
+    e2e::click(widget("ButMainNEU"));
     ASSERT_TRUE(widget("PanAppDet").isVisible());
     ASSERT_EQ(widget<QTabWidget>("TConAD").currentWidget(), &widget("TabItem01"));
     typeInto("EditADT101", kName);
@@ -234,7 +204,7 @@ TEST_F(TeacherTest, RatesAnAppFindsItInTheListReopensItAndDeletesIt) {
     EXPECT_EQ(android.text(), "Ja");
     QStyleOptionButton option;
     option.initFrom(&android);
-    click(android, android.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &android).center());
+    e2e::click(android, android.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &android).center());
     EXPECT_TRUE(android.isChecked());
     EXPECT_FALSE(widget<QRadioButton>("RButADT112").isChecked());
 
@@ -259,7 +229,7 @@ TEST_F(TeacherTest, RatesAnAppFindsItInTheListReopensItAndDeletesIt) {
 
     QString question;
     answerNextBox(question, pressReturn);
-    click(widget("ButADspeichern"));
+    e2e::click(widget("ButADspeichern"));
     EXPECT_EQ(question, "Änderungen speichern?");
     ASSERT_TRUE(widget("PanMain").isVisible());
     {
@@ -304,7 +274,7 @@ TEST_F(TeacherTest, RatesAnAppFindsItInTheListReopensItAndDeletesIt) {
     screenshot("editor-general");
 
     answerNextBox(question, clickYes);
-    click(widget("ButADloeschen"));
+    e2e::click(widget("ButADloeschen"));
     EXPECT_EQ(question, "Soll die APP wirklich gelöscht werden?");
     ASSERT_TRUE(widget("PanMain").isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return list.model()->rowCount() == 0; }));
