@@ -34,8 +34,8 @@ void TForm1::ButMainExportClick() {
     if (!chosen) return;
     // The name's ending decides what is written; without one, a table.
     std::string path = *chosen;
-    const bool exchangeFile = exchange::hasEnding(path, exchange::kEnding);
-    if (!exchangeFile && !exchange::hasEnding(path, kCsvEnding)) path += kCsvEnding;
+    const bool exchangeFile = report::hasEnding(path, exchange::kEnding);
+    if (!exchangeFile) path = report::withEnding(path, kCsvEnding);
     if (!exchangeFile) return writeExport(path, report::csvTable(c.TGridMain, FDConnection1));
     std::vector<exchange::App> apps;
     FDConnection1.run([&](storage::Query& query) { apps = editing::listApps(c.TGridMain, query, t); });
@@ -48,9 +48,7 @@ void TForm1::ButADExportClick() {
     const std::optional<std::string> chosen = platform.chooseFileToSave(
         report::fileNameFor(c.EditADT101.text(), exchange::kEnding), {std::string(t.exchangeType)});
     if (!chosen) return;
-    std::string path = *chosen;
-    if (!exchange::hasEnding(path, exchange::kEnding)) path += exchange::kEnding;
-    writeExport(path, exchange::write({editing::editorApp(c)}));
+    writeExport(report::withEnding(*chosen, exchange::kEnding), exchange::write({editing::editorApp(c)}));
 }
 
 void TForm1::ButMainImportClick() { editing::importApps(editor(), language()); }

@@ -3,38 +3,20 @@
 #include <cstdint>
 #include <ctime>
 
+#include "app/Today.h"
 #include "app/main.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/ComparisonTexts.h"
 #include "list/Comparison.h"
 #include "list/ListView.h"
+#include "report/AppReport.h"
 #include "report/ComparisonReport.h"
+#include "report/FileNames.h"
 #include "storage/AppRecord.h"
 #include "ui/Dialogs.h"
 #include "ui/Text.h"
 
 namespace app {
-namespace {
-
-// The day a report is made: 31.12.2025 in German, 2025-12-31 in English.
-std::string reportDate(catalogue::Language language) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, language == catalogue::Language::German ? "%d.%m.%Y" : "%Y-%m-%d", &local);
-    return text;
-}
-
-// A report's file ends in .pdf, whatever name the user typed.
-std::string withPdfEnding(std::string path) {
-    const std::string ending = ".pdf";
-    const bool has = path.size() >= ending.size() &&
-                     ui::lowerCase(std::string_view(path).substr(path.size() - ending.size())) == ending;
-    return has ? path : path + ending;
-}
-
-}  // namespace
 
 void TForm1::bindSearchAndComparison() {
     c.EditMainSuche.onChange = [this] { EditMainSucheChange(); };
@@ -103,9 +85,9 @@ void TForm1::ButVglBerichtClick() {
     const std::optional<std::string> chosen =
         platform.chooseFileToSave(std::string(texts.fileName), {std::string(texts.pdfType)});
     if (!chosen) return;
-    const std::string path = withPdfEnding(*chosen);
-    const std::string html =
-        report::comparisonHtml(report::comparisonTable(c.TGridVergleich, columns), texts, reportDate(lang));
+    const std::string path = report::withEnding(*chosen, ".pdf");
+    const std::string html = report::comparisonHtml(report::comparisonTable(c.TGridVergleich, columns), texts,
+                                                    report::reportDay(today(), lang));
     platform.writePdf(html, path);
     ui::TMisc::Open(platform, path);
 }

@@ -5,6 +5,7 @@
 #include "app/Accessibility.h"
 #include "app/LangFile.h"
 #include "app/Layout.h"
+#include "app/Today.h"
 #include "catalogue/Texts.h"
 #include "evaluation/routinen.h"
 #include "list/AppList.h"
@@ -20,13 +21,11 @@ ui::Form& designed(ui::Form& form) {
     return form;
 }
 
-// The local calendar day, as YYYY-MM-DD: the name of the day's backup.
-std::string today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+// The day's backup is named by the day: YYYY-MM-DD.
+std::string backupDay() {
+    const std::tm day = today();
     char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    std::strftime(text, sizeof text, "%Y-%m-%d", &day);
     return text;
 }
 
@@ -133,7 +132,7 @@ void TForm1::ButStartSTARTClick() {
     writeLanguageIndex(langFilePath(), c.CoBoxStartLanguage.itemIndex());
     catalogue::languageeinfuegen(c, messages);
     describeTrackBars(c, language());
-    FDConnection1.backUpDaily(today());
+    FDConnection1.backUpDaily(backupDay());
     FDConnection1.setConnected(true);
     if (!FDConnection1.backupProblem().empty())
         platform.showMessage(std::string(catalogue::textsOf(language()).backupFailed) + "\n" +
@@ -185,11 +184,13 @@ void TForm1::EditQuestionExit(ui::Criterion& criterion) {
     evaluation::checkup(c, nosecondcheck, static_cast<std::uint8_t>(criterion.code));
 }
 
-void TForm1::ButADBerichtClick() {
+void TForm1::ButADBerichtClick() { report::saveAppReport(c, platform, language(), today()); }
+
+std::tm today() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    report::saveAppReport(c, platform, language(), local);
+    return local;
 }
 
 void TForm1::EditQuestionChange(ui::Criterion& criterion) { nameTrackBars(criterion, language()); }

@@ -53,14 +53,4 @@ std::string writeFile(const std::string& path, std::string_view content) {
 
 std::string fileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
-bool hasEnding(std::string_view name, std::string_view ending) {
-    if (name.size() < ending.size()) return false;
-    const std::string_view tail = name.substr(name.size() - ending.size());
-    for (std::size_t i = 0; i < tail.size(); ++i) {
-        const auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; };
-        if (lower(tail[i]) != lower(ending[i])) return false;
-    }
-    return true;
-}
-
 }  // namespace exchange

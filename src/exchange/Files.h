@@ -16,7 +16,4 @@ std::string writeFile(const std::string& path, std::string_view content);
 // The file's name without its folder.
 std::string fileName(const std::string& path);
 
-// Whether the name ends with the ending, letter case aside (".CSV" too).
-bool hasEnding(std::string_view name, std::string_view ending);
-
 }  // namespace exchange

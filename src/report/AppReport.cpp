@@ -204,11 +204,12 @@ std::string appReportHtml(const AppReport& r, catalogue::Language language, cons
 void saveAppReport(ui::Controls& c, ui::Platform& platform, catalogue::Language language, const std::tm& today) {
     evaluation::berechnung(c);
     const ReportTexts& t = catalogue::reportTextsOf(language);
-    const std::optional<std::string> path =
+    const std::optional<std::string> chosen =
         platform.chooseFileToSave(fileNameFor(c.EditADT101.text(), ".pdf"), {str(t.pdfType)});
-    if (!path) return;
-    platform.writePdf(appReportHtml(appReportOf(c), language, reportDay(today, language)), *path);
-    ui::TMisc::Open(platform, *path);
+    if (!chosen) return;
+    const std::string path = withEnding(*chosen, ".pdf");
+    platform.writePdf(appReportHtml(appReportOf(c), language, reportDay(today, language)), path);
+    ui::TMisc::Open(platform, path);
 }
 
 }  // namespace report

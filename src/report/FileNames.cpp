@@ -14,4 +14,18 @@ std::string fileNameFor(std::string_view appName, std::string_view ending) {
     return name + std::string(ending);
 }
 
+bool hasEnding(std::string_view name, std::string_view ending) {
+    if (name.size() < ending.size()) return false;
+    const std::string_view tail = name.substr(name.size() - ending.size());
+    const auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; };
+    for (std::size_t i = 0; i < tail.size(); ++i)
+        if (lower(tail[i]) != lower(ending[i])) return false;
+    return true;
+}
+
+std::string withEnding(std::string path, std::string_view ending) {
+    if (!hasEnding(path, ending)) path += ending;
+    return path;
+}
+
 }  // namespace report

@@ -11,4 +11,11 @@ namespace report {
 // a file name on every desktop; an empty name gives "App".
 std::string fileNameFor(std::string_view appName, std::string_view ending);
 
+// Whether the name ends with the ending, letter case aside (".CSV" too).
+bool hasEnding(std::string_view name, std::string_view ending);
+
+// The path as chosen, with the ending added where the user typed a name
+// without it.
+std::string withEnding(std::string path, std::string_view ending);
+
 }  // namespace report

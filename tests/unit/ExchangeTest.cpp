@@ -263,11 +263,7 @@ TEST(ExchangeFiles, WritingReplacesAFileWholeOrNotAtAll) {
     EXPECT_NE(exchange::writeFile((folder.path() / "fehlt" / "x.csv").string(), "x"), "");
 }
 
-TEST(ExchangeFiles, EndingsAndNames) {
-    EXPECT_TRUE(exchange::hasEnding("/a/b.CSV", ".csv"));
-    EXPECT_TRUE(exchange::hasEnding("x.AppBewertung", ".appbewertung"));
-    EXPECT_FALSE(exchange::hasEnding("csv", ".csv"));
-    EXPECT_FALSE(exchange::hasEnding("x.csv.txt", ".csv"));
+TEST(ExchangeFiles, Names) {
     EXPECT_EQ(exchange::fileName("/home/lehrerin/Dokumente/Liste 1.appbewertung"), "Liste 1.appbewertung");
 }
 

@@ -20,3 +20,12 @@ TEST(FileNames, TheAppsNameMadeSafe) {
     for (const auto& [name, file] : cases) EXPECT_EQ(report::fileNameFor(name, ".pdf"), file) << name;
     EXPECT_EQ(report::fileNameFor("", ".appbewertung"), "App.appbewertung");
 }
+
+TEST(FileNames, EndingsLetterCaseAside) {
+    EXPECT_TRUE(report::hasEnding("/a/b.CSV", ".csv"));
+    EXPECT_TRUE(report::hasEnding("x.AppBewertung", ".appbewertung"));
+    EXPECT_FALSE(report::hasEnding("csv", ".csv"));
+    EXPECT_FALSE(report::hasEnding("x.csv.txt", ".csv"));
+    EXPECT_EQ(report::withEnding("/a/Bericht", ".pdf"), "/a/Bericht.pdf");
+    EXPECT_EQ(report::withEnding("/a/Bericht.PDF", ".pdf"), "/a/Bericht.PDF");
+}
