@@ -5,6 +5,7 @@
 #include "editing/AppOperations.h"
 #include "editing/ListRows.h"
 #include "list/AppList.h"
+#include "list/ListView.h"
 #include "storage/Statements.h"
 #include "ui/Dialogs.h"
 #include "ui/Text.h"
@@ -56,6 +57,7 @@ void deleteApp(const Editor& e) {
     // The list loses the app's rows at once, whether or not it can be read
     // again below.
     list::showRows(grid, remaining);
+    list::showView(c);
 
     list::appsneuladen(c, e.FDConnection1);
     c.PanMain.setVisible(true);

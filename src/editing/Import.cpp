@@ -9,6 +9,7 @@
 #include "evaluation/Score.h"
 #include "evaluation/routinen.h"
 #include "list/AppList.h"
+#include "list/ListView.h"
 #include "ui/Dialogs.h"
 #include "ui/Text.h"
 
@@ -76,6 +77,7 @@ void storeAll(const Editor& e, const std::vector<exchange::App>& apps) {
     if (!written) return;
     list::showRows(grid, stored);
     if (grid.rowCount() > 1) list::alphasort(grid, col::kName);
+    list::showView(e.c);
 }
 
 }  // namespace

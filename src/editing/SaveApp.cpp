@@ -7,6 +7,7 @@
 #include "editing/ListRows.h"
 #include "evaluation/routinen.h"
 #include "list/AppList.h"
+#include "list/ListView.h"
 #include "storage/Statements.h"
 #include "ui/Dialogs.h"
 #include "ui/Text.h"
@@ -144,6 +145,7 @@ void saveApp(const Editor& e) {
         showRow(grid, row, editorRow(c, id));
     }
     if (grid.rowCount() > 1) list::alphasort(grid, col::kName);
+    list::showView(c);
     c.PanMain.setVisible(true);
     c.PanAppDet.setVisible(false);
     c.LabADT1AktRow.setText("0");

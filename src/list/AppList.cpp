@@ -17,6 +17,7 @@ void appsneuladen(ui::Controls& c, Connection& FDConnection1) {
     ui::Grid& grid = c.TGridMain;
     FDConnection1.run([&grid](Query& query) { showRows(grid, readApps(query)); });
     if (grid.rowCount() > 1) alphasort(grid, col::kName);
+    showView(c);
 }
 
 void showRows(ui::Grid& grid, const std::vector<AppCells>& rows) {
@@ -29,8 +30,6 @@ void showRows(ui::Grid& grid, const std::vector<AppCells>& rows) {
         grid.setCell(col::kPlatformSummary, row, "");
         applySummary(grid, row);
     }
-    // The new rows are shown searched and sorted as the rows before them.
-    refreshView(grid);
 }
 
 namespace {
@@ -76,10 +75,7 @@ void applySummary(ui::Grid& grid, int row) {
 
 void alphasort(ui::Grid& grid, int col) {
     const int n = grid.rowCount();
-    if (n < 3) {
-        refreshView(grid);
-        return;
-    }
+    if (n < 3) return;
     // The exchange sort compares every pair; it runs on the ranks of the
     // texts (equal texts, equal ranks), which order exactly as the texts do,
     // so that each comparison is cheap. Its exchanges give the new order of
@@ -103,7 +99,6 @@ void alphasort(ui::Grid& grid, int col) {
                 moved = true;
             }
     if (moved) grid.reorderRows(1, order);
-    refreshView(grid);
 }
 
 void TGridMainGetCellLayout(ui::Controls& c, int col, int row, ui::CellLayout& layout) {

@@ -98,14 +98,9 @@ void applyView(ui::Grid& grid, std::string_view search) {
         grid.setShownRows(std::move(rows));
 }
 
-void refreshView(ui::Grid& grid) {
-    if (grid.name() != "TGridMain") return;
-    const ui::Control* field = grid.form().find("EditMainSuche");
-    if (!field || field->kind() != ui::Kind::Edit) return;
-    applyView(grid, static_cast<const ui::Edit*>(field)->text());
-}
+void showView(ui::Controls& c) { applyView(c.TGridMain, c.EditMainSuche.text()); }
 
-void EditMainSucheChange(ui::Controls& c) { applyView(c.TGridMain, c.EditMainSuche.text()); }
+void EditMainSucheChange(ui::Controls& c) { showView(c); }
 
 void TGridMainHeaderClick(ui::Controls& c, int col) {
     ui::Grid& grid = c.TGridMain;
@@ -113,7 +108,7 @@ void TGridMainHeaderClick(ui::Controls& c, int col) {
     // The values best first; texts from A on.
     const bool ascending = grid.sortColumn() == col ? !grid.sortAscending() : col != col::kValue;
     grid.setSortIndicator(col, ascending);
-    applyView(grid, c.EditMainSuche.text());
+    showView(c);
 }
 
 }  // namespace list

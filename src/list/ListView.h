@@ -5,10 +5,10 @@
 // them the window shows, and in which order (the grid's shown rows).
 //
 // The view's state lives in the controls: the search text in EditMainSuche,
-// the sort column and direction in the list header's mark. Every change of
-// the list's rows goes through showRows or alphasort, which apply the view
-// again, so that a save, a delete, an import or a reload is shown searched
-// and sorted as before.
+// the sort column and direction in the list header's mark. Every flow that
+// changes the list's rows (reading it, saving, deleting, importing) ends
+// with showView, so that the new list is shown searched and sorted as
+// before.
 
 #include <string>
 #include <string_view>
@@ -38,10 +38,8 @@ std::vector<int> viewRows(const ui::Grid& grid, std::string_view search, int sor
 // Shows the grid's rows by the search text and the grid's sort mark.
 void applyView(ui::Grid& grid, std::string_view search);
 
-// The same for the list grid with the search field of its form; called
-// wherever the list's rows change. A grid that is not the list, or a form
-// without a search field, is left alone.
-void refreshView(ui::Grid& grid);
+// The list grid shown by the search field's text and the header's mark.
+void showView(ui::Controls& c);
 
 // Every change of the search field's text applies the search at once.
 void EditMainSucheChange(ui::Controls& c);
