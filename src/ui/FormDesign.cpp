@@ -4,17 +4,10 @@
 #include <vector>
 
 #include "ui/Criteria.h"
+#include "ui/Placing.h"
 
 namespace ui {
 namespace {
-
-
-template <class T>
-T& place(Form& form, const std::string& name, Control* parent, double x, double y, double w, double h) {
-    T& control = form.add<T>(name, parent);
-    control.setBounds(x, y, w, h);
-    return control;
-}
 
 template <class T>
 T& placeText(Form& form, const std::string& name, Control* parent, double x, double y, double w, double h,

@@ -6,16 +6,10 @@
 
 #include "ui/Criteria.h"
 #include "ui/FormDesign.h"
+#include "ui/Placing.h"
 
 namespace ui {
 namespace {
-
-template <class T>
-T& place(Form& form, const std::string& name, Control* parent, double x, double y, double w, double h) {
-    T& control = form.add<T>(name, parent);
-    control.setBounds(x, y, w, h);
-    return control;
-}
 
 // The value of each category, and the weak points, on the first editor page
 // below the platform rows and beside them below the suitability box.

@@ -14,7 +14,7 @@ std::atomic<bool> armedForReads{false};
 // Whether the database took a write lock since the reads were armed.
 std::atomic<bool> wrote{false};
 sqlite3_vfs* realVfs = nullptr;
-sqlite3_vfs fullDiskVfs;
+sqlite3_vfs faultyDiskVfs;
 
 // Our file, followed in memory by the real file system's own.
 struct File {
@@ -100,25 +100,25 @@ int xCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) { return realVfs->xCurre
 void installFaultyDisk() {
     if (realVfs) return;
     realVfs = sqlite3_vfs_find(nullptr);
-    std::memset(&fullDiskVfs, 0, sizeof fullDiskVfs);
-    fullDiskVfs.iVersion = 2;
-    fullDiskVfs.szOsFile = static_cast<int>(sizeof(File)) + realVfs->szOsFile;
-    fullDiskVfs.mxPathname = realVfs->mxPathname;
-    fullDiskVfs.zName = "fulldisk";
-    fullDiskVfs.xOpen = xOpen;
-    fullDiskVfs.xDelete = xDelete;
-    fullDiskVfs.xAccess = xAccess;
-    fullDiskVfs.xFullPathname = xFullPathname;
-    fullDiskVfs.xDlOpen = xDlOpen;
-    fullDiskVfs.xDlError = xDlError;
-    fullDiskVfs.xDlSym = xDlSym;
-    fullDiskVfs.xDlClose = xDlClose;
-    fullDiskVfs.xRandomness = xRandomness;
-    fullDiskVfs.xSleep = xSleep;
-    fullDiskVfs.xCurrentTime = xCurrentTime;
-    fullDiskVfs.xGetLastError = xGetLastError;
-    fullDiskVfs.xCurrentTimeInt64 = xCurrentTimeInt64;
-    sqlite3_vfs_register(&fullDiskVfs, 1);
+    std::memset(&faultyDiskVfs, 0, sizeof faultyDiskVfs);
+    faultyDiskVfs.iVersion = 2;
+    faultyDiskVfs.szOsFile = static_cast<int>(sizeof(File)) + realVfs->szOsFile;
+    faultyDiskVfs.mxPathname = realVfs->mxPathname;
+    faultyDiskVfs.zName = "faultydisk";
+    faultyDiskVfs.xOpen = xOpen;
+    faultyDiskVfs.xDelete = xDelete;
+    faultyDiskVfs.xAccess = xAccess;
+    faultyDiskVfs.xFullPathname = xFullPathname;
+    faultyDiskVfs.xDlOpen = xDlOpen;
+    faultyDiskVfs.xDlError = xDlError;
+    faultyDiskVfs.xDlSym = xDlSym;
+    faultyDiskVfs.xDlClose = xDlClose;
+    faultyDiskVfs.xRandomness = xRandomness;
+    faultyDiskVfs.xSleep = xSleep;
+    faultyDiskVfs.xCurrentTime = xCurrentTime;
+    faultyDiskVfs.xGetLastError = xGetLastError;
+    faultyDiskVfs.xCurrentTimeInt64 = xCurrentTimeInt64;
+    sqlite3_vfs_register(&faultyDiskVfs, 1);
 }
 
 void setDiskFull(bool full) { diskFull = full; }

@@ -4,33 +4,11 @@
 # ~/.local/share/appbewertung, or below XDG_DATA_HOME when that is set.
 set -eu
 program="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-chmod 755 "$work"
+. "$(dirname "$0")/as-user.sh"
 mkdir "$work/bin" "$work/home"
-# The sanitizers' suppressions must be readable by that user too.
-case "${LSAN_OPTIONS:-}" in
-    *suppressions=*)
-        options=""
-        for option in $(printf '%s' "$LSAN_OPTIONS" | tr ':' ' '); do
-            case "$option" in
-                suppressions=*)
-                    cp "${option#suppressions=}" "$work/lsan.supp"
-                    chmod 644 "$work/lsan.supp"
-                    option="suppressions=$work/lsan.supp"
-                    ;;
-            esac
-            options="${options:+$options:}$option"
-        done
-        LSAN_OPTIONS="$options"
-        export LSAN_OPTIONS
-        ;;
-esac
 cp "$program" "$work/bin/"
-as_user=""
-if [ "$(id -u)" -eq 0 ]; then
+if [ -n "$as_user" ]; then
     chown nobody "$work/home"
-    as_user="setpriv --reuid=nobody --regid=nogroup --clear-groups"
 else
     chmod 555 "$work/bin"
 fi
