@@ -9,6 +9,7 @@
 #include <string>
 
 #include "storage/AppRecord.h"
+#include "storage/sqlite/Statements.h"
 
 // The name of the app with the given id; names are out of id order, so that
 // the list's sort has work to do.
@@ -36,7 +37,7 @@ inline void insertSeededApp(SQLite::Statement& insert, int id) {
 inline void seedApps(const std::string& database, int count) {
     SQLite::Database db(database, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     SQLite::Transaction transaction(db);
-    db.exec(storage::createAppsTableSql());
+    db.exec(storage::sqlite::createAppsTableSql());
     SQLite::Statement insert(db, kInsertSeededApp);
     for (int id = 1; id <= count; ++id) {
         insertSeededApp(insert, id);

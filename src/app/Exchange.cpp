@@ -4,6 +4,7 @@
 
 #include "app/main.h"
 #include "catalogue/ExchangeTexts.h"
+#include "editing/EditorApp.h"
 #include "editing/Export.h"
 #include "editing/Import.h"
 #include "evaluation/routinen.h"
@@ -37,8 +38,8 @@ void TForm1::ButMainExportClick() {
     const bool exchangeFile = report::hasEnding(path, exchange::kEnding);
     if (!exchangeFile) path = report::withEnding(path, kCsvEnding);
     if (!exchangeFile) return writeExport(path, report::csvTable(c.TGridMain, FDConnection1));
-    std::vector<exchange::App> apps;
-    FDConnection1.run([&](storage::Query& query) { apps = editing::listApps(c.TGridMain, query, t); });
+    std::vector<appdata::App> apps;
+    if (FDConnection1.connected()) apps = editing::listApps(c.TGridMain, FDConnection1.store(), t);
     writeExport(path, exchange::write(apps));
 }
 

@@ -6,6 +6,7 @@
 #include "app/LangFile.h"
 #include "app/Layout.h"
 #include "app/Today.h"
+#include "catalogue/Failures.h"
 #include "catalogue/Texts.h"
 #include "evaluation/routinen.h"
 #include "list/AppList.h"
@@ -41,6 +42,7 @@ TForm1::TForm1(ui::Platform& platform, double clientWidth, double clientHeight, 
 }
 
 void TForm1::bindEvents() {
+    form.describeError = [this](const std::exception& error) { return catalogue::describe(error, language()); };
     form.onCreate = [this] { FormCreate(); };
     form.onResize = [this] { FormResize(); };
     c.ButStartSTART.onClick = [this] { ButStartSTARTClick(); };
@@ -134,9 +136,9 @@ void TForm1::ButStartSTARTClick() {
     describeTrackBars(c, language());
     FDConnection1.backUpDaily(backupDay());
     FDConnection1.setConnected(true);
-    if (!FDConnection1.backupProblem().empty())
+    if (const auto problem = FDConnection1.store().backupProblem())
         platform.showMessage(std::string(catalogue::textsOf(language()).backupFailed) + "\n" +
-                             FDConnection1.backupProblem());
+                             catalogue::describe(*problem, language()));
     list::appsneuladen(c, FDConnection1);
     groesseanpassen(c);
     c.PanMain.setVisible(true);

@@ -10,7 +10,7 @@
 #include "app/DataFolder.h"
 #include "catalogue/language2.h"
 #include "editing/AppOperations.h"
-#include "storage/Database.h"
+#include "storage/Connection.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/FormDesign.h"

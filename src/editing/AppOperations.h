@@ -5,7 +5,7 @@
 // made.
 
 #include "catalogue/language2.h"
-#include "storage/Database.h"
+#include "storage/Connection.h"
 #include "ui/Controls.h"
 
 namespace editing {

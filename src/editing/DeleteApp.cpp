@@ -3,26 +3,14 @@
 #include <vector>
 
 #include "editing/AppOperations.h"
-#include "editing/ListRows.h"
 #include "list/AppList.h"
 #include "list/ListView.h"
-#include "storage/Statements.h"
 #include "ui/Dialogs.h"
 #include "ui/Text.h"
 
 namespace editing {
-namespace {
 
 using namespace storage;
-
-// Whether a row carries the id: every row whose id cell reads as it, as
-// opening read it.
-bool carries(const AppCells& row, int id) {
-    std::int32_t own = 0;
-    return ui::tryStrToInt(row[col::kId], own) && own == id;
-}
-
-}  // namespace
 
 void deleteApp(const Editor& e) {
     ui::Controls& c = e.c;
@@ -35,24 +23,11 @@ void deleteApp(const Editor& e) {
     const int id = std::abs(ui::strToInt(c.LabADT1ID.text()));
     const int row = ui::strToInt(c.LabADT1AktRow.text());
     std::vector<AppCells> remaining;
-    const bool connected = e.FDConnection1.runInTransaction([&](Query& query) {
-        StoredList apps = inListOrder(grid, readApps(query));
-        // Only the app this copy opened, as long as the database still holds
-        // it as read: another copy may have deleted it, and its id may have
-        // gone to a new app since.
-        if (apps.find(row) != StoredList::npos) {
-            std::erase_if(apps.rows, [id](const AppCells& r) { return carries(r, id); });
-            rewriteApps(query, apps.rows);
-            dropAppTables(query, id);
-        }
-        remaining = std::move(apps.rows);
-    });
-    if (!connected) {
-        for (int r = 1; r < grid.rowCount(); ++r) {
-            AppCells cells;
-            for (int col = 0; col < col::kCount; ++col) cells[col] = grid.cell(col, r);
-            if (!carries(cells, id)) remaining.push_back(std::move(cells));
-        }
+    if (e.FDConnection1.connected()) {
+        remaining = e.FDConnection1.store().remove(list::listingOf(grid), row, id);
+    } else {
+        for (const AppCells& cells : list::rowsOf(grid))
+            if (!carries(cells, id)) remaining.push_back(cells);
     }
     // The list loses the app's rows at once, whether or not it can be read
     // again below.

@@ -2,22 +2,20 @@
 #include <string>
 
 #include "editing/AppOperations.h"
-#include "editing/ListRows.h"
 #include "evaluation/routinen.h"
-#include "storage/Statements.h"
+#include "list/AppList.h"
 #include "ui/Dialogs.h"
 
 namespace editing {
 
 void newApp(const Editor& e) {
     ui::Controls& c = e.c;
-    // Besides the list's ids, those the database holds by now: another copy
+    // Besides the list's ids, those the store holds by now: another copy
     // may have stored apps since, and tables left behind without a row keep
     // their id.
-    std::set<int> taken = listedIds(c.TGridMain);
-    e.FDConnection1.run(
-        [&](storage::Query& query) { taken.merge(storage::takenIds(query, storage::readApps(query))); });
-    const int id = lowestFreeId(taken);
+    std::set<int> taken = storage::listedIds(list::listingOf(c.TGridMain));
+    if (e.FDConnection1.connected()) taken.merge(e.FDConnection1.store().takenIds());
+    const int id = storage::lowestFreeId(taken);
     if (id == 0) {
         e.platform().showMessage(e.texts.fehlermaxanz);
         return;

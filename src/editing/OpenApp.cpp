@@ -1,8 +1,9 @@
 #include <string>
 
 #include "editing/AppOperations.h"
+#include "editing/EditorApp.h"
 #include "evaluation/routinen.h"
-#include "storage/Statements.h"
+#include "storage/AppRows.h"
 #include "ui/Text.h"
 
 namespace editing {
@@ -17,37 +18,24 @@ void openApp(const Editor& e) {
 
     evaluation::eingabenleeren(c);
 
-    const auto cell = [&](int col) -> const std::string& { return grid.cell(col, row); };
-    c.EditADT101.setText(cell(col::kName));
-    c.EditADT102.setText(cell(col::kContent));
-    c.EditADT103.setText(cell(col::kGoals));
-    c.LabADT1Erg.setText(cell(col::kValue));
-    for (int p = 0; p < ui::kPlatformCount; ++p) c.platformLink[p]->setText(cell(col::kFirstLink + p));
-    for (int p = 0; p < ui::kPlatformCount; ++p)
-        (isYes(cell(col::kFirstPlatform + p)) ? c.platformYes[p] : c.platformNo[p])->setIsChecked(true);
-    c.CkBoxADT101.setIsChecked(isYes(cell(col::kUniversity)));
-    c.CkBoxADT102.setIsChecked(isYes(cell(col::kKindergarten)));
-    c.CkBoxADT103.setIsChecked(isYes(cell(col::kSchool)));
-    c.CoBoxADT101.setItemIndex(ui::strToInt(cell(col::kClassFrom)));
-    c.CoBoxADT102.setItemIndex(ui::strToInt(cell(col::kClassTo)));
-    c.LabADT1ID.setText(cell(col::kId));
-    evaluation::CkBoxADT103Change(c);
-
+    AppCells cells;
+    for (int col = 0; col < col::kCount; ++col) cells[col] = grid.cell(col, row);
+    // The combo boxes take the class indexes as the program's conversion
+    // reads them: one that is no whole number is reported, and opening ends.
+    ui::strToInt(cells[col::kClassFrom]);
+    ui::strToInt(cells[col::kClassTo]);
+    appdata::App app = appOf(cells);
+    // Shown as stored until the value is computed below.
+    c.LabADT1Erg.setText(cells[col::kValue]);
+    c.LabADT1ID.setText(cells[col::kId]);
     const int id = ui::strToInt(c.LabADT1ID.text());
-    e.FDConnection1.run([&](Query& query) {
-        // Questions first: a free criterion keeps its values only while its
-        // question is filled.
-        Questions questions;
-        readQuestions(query, id, questions);
-        for (int i = 0; i < ui::kQuestionEditCount; ++i)
-            c.criterion(ui::questionEditKey(i)).questionEdit->setText(questions[i]);
-        Values values;
-        readValues(query, id, values);
-        for (int i = 0; i < ui::kKeyCount; ++i) {
-            c.criteria[i].weightBar->setValue(static_cast<float>(storedPercent(values[i].weight)));
-            c.criteria[i].ratingBar->setValue(static_cast<float>(storedPercent(values[i].rating)));
-        }
-    });
+    if (e.FDConnection1.connected()) {
+        AppStore& store = e.FDConnection1.store();
+        const Questions questions = store.readQuestions(id);
+        app.criteria = store.readRatings(id);
+        takeQuestions(app.criteria, questions);
+    }
+    showApp(c, app);
 
     evaluation::berechnung(c);
     c.TConAD.setTabIndex(0);

@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "editing/AppOperations.h"
-#include "editing/ListRows.h"
+#include "editing/EditorApp.h"
 #include "evaluation/routinen.h"
 #include "list/AppList.h"
 #include "list/ListView.h"
-#include "storage/Statements.h"
 #include "ui/Dialogs.h"
 #include "ui/Text.h"
 
@@ -47,45 +46,11 @@ bool generalDataAccepted(const Editor& e) {
     return accepted;
 }
 
-// The editor's general data as the cells of a list row, summaries empty.
-AppCells editorRow(ui::Controls& c, int id) {
-    AppCells cells;
-    cells[col::kName] = c.EditADT101.text();
-    cells[col::kContent] = c.EditADT102.text();
-    cells[col::kGoals] = c.EditADT103.text();
-    cells[col::kValue] = c.LabADT1Erg.text();
-    for (int p = 0; p < ui::kPlatformCount; ++p) cells[col::kFirstLink + p] = c.platformLink[p]->text();
-    for (int p = 0; p < ui::kPlatformCount; ++p) cells[col::kFirstPlatform + p] = flag(c.platformYes[p]->isChecked());
-    cells[col::kUniversity] = flag(c.CkBoxADT101.isChecked());
-    cells[col::kKindergarten] = flag(c.CkBoxADT102.isChecked());
-    cells[col::kSchool] = flag(c.CkBoxADT103.isChecked());
-    cells[col::kClassFrom] = std::to_string(c.CoBoxADT101.itemIndex());
-    cells[col::kClassTo] = std::to_string(c.CoBoxADT102.itemIndex());
-    cells[col::kId] = std::to_string(id);
-    return cells;
-}
-
-// The free questions and the texts of the value labels, as they are stored.
-Questions editorQuestions(ui::Controls& c) {
-    Questions questions;
-    for (int i = 0; i < ui::kQuestionEditCount; ++i) questions[i] = c.criterion(ui::questionEditKey(i)).questionEdit->text();
-    return questions;
-}
-
-Values editorValues(ui::Controls& c) {
-    Values values;
-    for (int i = 0; i < ui::kKeyCount; ++i) values[i] = {c.criteria[i].weightLabel->text(), c.criteria[i].ratingLabel->text()};
-    return values;
-}
-
 // Writes a row's cells into the list, its summaries built.
 void showRow(ui::Grid& grid, int row, const AppCells& cells) {
     for (int col = 0; col < col::kCount; ++col) grid.setCell(col, row, cells[col]);
     list::applySummary(grid, row);
 }
-
-// No id is free at the moment of saving: nothing is written.
-struct NoFreeId {};
 
 }  // namespace
 
@@ -102,47 +67,27 @@ void saveApp(const Editor& e) {
     const int row = ui::strToInt(c.LabADT1AktRow.text());
     const int signedId = ui::strToInt(c.LabADT1ID.text());
     const bool isNew = signedId < 0;
-    int id = std::abs(signedId);
-    bool storedAsNew = isNew;
+    const int id = std::abs(signedId);
 
-    std::vector<AppCells> stored;
-    bool written = false;
-    try {
-        written = e.FDConnection1.runInTransaction([&](Query& query) {
-            StoredList apps = inListOrder(grid, readApps(query));
-            const std::size_t own = isNew ? StoredList::npos : apps.find(row);
-            // An app that another copy deleted or renamed since this copy
-            // read it is stored anew, beside whatever now has its id.
-            storedAsNew = own == StoredList::npos;
-            if (storedAsNew) {
-                const std::set<int> taken = takenIds(query, apps.rows);
-                if (taken.count(id) != 0) id = lowestFreeId(taken);
-                if (id == 0) throw NoFreeId{};
-                createAppTables(query, id);
-                apps.rows.push_back(editorRow(c, id));
-            } else {
-                apps.rows[own] = editorRow(c, id);
-            }
-            rewriteApps(query, apps.rows);
-            writeAppTables(query, id, editorQuestions(c), editorValues(c));
-            stored = std::move(apps.rows);
-        });
-    } catch (const NoFreeId&) {
-        e.platform().showMessage(e.texts.fehlermaxanz);
-        return;
-    }
-
-    if (written) {
-        list::showRows(grid, stored);
+    const appdata::App app = editorApp(c);
+    if (e.FDConnection1.connected()) {
+        Saved saved;
+        try {
+            saved = e.FDConnection1.store().save(list::listingOf(grid), {app, id, isNew, row});
+        } catch (const NoFreeId&) {
+            e.platform().showMessage(e.texts.fehlermaxanz);
+            return;
+        }
+        list::showRows(grid, saved.rows);
         // The id the app was stored under, signed as before.
-        c.LabADT1ID.setText(std::to_string(isNew ? -id : id));
+        c.LabADT1ID.setText(std::to_string(isNew ? -saved.id : saved.id));
     } else if (isNew) {
         // Without a connection the list alone takes the app.
         const int last = grid.rowCount();
         grid.setRowCount(last + 1);
-        showRow(grid, last, editorRow(c, id));
+        showRow(grid, last, rowOf(app, id));
     } else {
-        showRow(grid, row, editorRow(c, id));
+        showRow(grid, row, rowOf(app, id));
     }
     if (grid.rowCount() > 1) list::alphasort(grid, col::kName);
     list::showView(c);

@@ -53,4 +53,11 @@ Color valueColor(int value) {
     return kGreen;
 }
 
+AppInputs inputsOf(const appdata::Criteria& criteria) {
+    AppInputs inputs;
+    for (int i = 0; i < ui::kKeyCount; ++i)
+        inputs[i] = {static_cast<float>(criteria[i].weight), static_cast<float>(criteria[i].rating)};
+    return inputs;
+}
+
 }  // namespace evaluation

@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 
+#include "appdata/App.h"
 #include "ui/Criteria.h"
 
 namespace evaluation {
@@ -29,6 +30,9 @@ struct Score {
 };
 
 Score score(std::span<const Inputs> criteria);
+
+// An app's criteria as inputs: its whole percentages.
+AppInputs inputsOf(const appdata::Criteria& criteria);
 
 // The value of category t (2 to 10); nothing when none of its criteria is
 // weighted.

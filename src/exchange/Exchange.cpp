@@ -15,6 +15,13 @@
 namespace exchange {
 namespace {
 
+using appdata::App;
+using appdata::Criterion;
+using appdata::kClassCount;
+using appdata::kLinkLimit;
+using appdata::kMaxPercent;
+using appdata::kTextLimit;
+
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
@@ -43,8 +50,8 @@ OrderedJson appJson(const App& app) {
     a["kindergarten"] = app.kindergarten;
     a["school"] = app.school;
     // Class numbers, as the editor shows them.
-    if (app.classFrom) a["classFrom"] = *app.classFrom + 1;
-    if (app.classTo) a["classTo"] = *app.classTo + 1;
+    if (appdata::isClassIndex(app.classFrom)) a["classFrom"] = *app.classFrom + 1;
+    if (appdata::isClassIndex(app.classTo)) a["classTo"] = *app.classTo + 1;
     OrderedJson criteria = OrderedJson::array();
     for (int i = 0; i < ui::kKeyCount; ++i) {
         const ui::Key key = ui::keyAt(i);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "list/ListView.h"
-#include "storage/Statements.h"
 #include "ui/Text.h"
 
 namespace list {
@@ -15,9 +14,25 @@ using namespace storage;
 
 void appsneuladen(ui::Controls& c, Connection& FDConnection1) {
     ui::Grid& grid = c.TGridMain;
-    FDConnection1.run([&grid](Query& query) { showRows(grid, readApps(query)); });
+    if (FDConnection1.connected()) showRows(grid, FDConnection1.store().readList());
     if (grid.rowCount() > 1) alphasort(grid, col::kName);
     showView(c);
+}
+
+Listing listingOf(const ui::Grid& grid) {
+    Listing listing;
+    listing.reserve(grid.rowCount());
+    for (int row = 1; row < grid.rowCount(); ++row) listing.push_back({grid.cell(col::kId, row), grid.cell(col::kName, row)});
+    return listing;
+}
+
+std::vector<AppCells> rowsOf(const ui::Grid& grid) {
+    std::vector<AppCells> rows;
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        AppCells& cells = rows.emplace_back();
+        for (int col = 0; col < col::kCount; ++col) cells[col] = grid.cell(col, row);
+    }
+    return rows;
 }
 
 void showRows(ui::Grid& grid, const std::vector<AppCells>& rows) {

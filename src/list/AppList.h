@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "evaluation/Score.h"
-#include "storage/Database.h"
-#include "storage/Statements.h"
+#include "storage/Connection.h"
 #include "ui/Controls.h"
 
 namespace list {
@@ -24,6 +23,12 @@ using evaluation::valueColor;
 // The rows are read first and replace the list only when all were read: a
 // read that fails leaves the list as it was.
 void appsneuladen(ui::Controls& c, storage::Connection& FDConnection1);
+
+// The list as the store lines it up with its own rows: each row's id cell
+// and name, in the list's order.
+storage::Listing listingOf(const ui::Grid& grid);
+// The cells of the list's data rows, in the list's order.
+std::vector<storage::AppCells> rowsOf(const ui::Grid& grid);
 
 // Makes the data rows of the grid these rows, in this order, each with its
 // summary columns built anew.

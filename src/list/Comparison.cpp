@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "evaluation/Score.h"
-#include "list/StoredApps.h"
 #include "storage/AppRecord.h"
 #include "ui/Text.h"
 
@@ -60,8 +59,8 @@ void compareApp(ui::Grid& grid, int column, const ui::Grid& list, int row, stora
     if (!storage::appId(list.cell(col::kId, row), id))
         throw std::runtime_error("Die App \"" + app.name + "\" hat keine gültige ID (\"" + list.cell(col::kId, row) +
                                  "\"); ihre Werte können nicht gelesen werden.");
-    evaluation::AppInputs inputs;
-    if (!connection.run([&](storage::Query& query) { inputs = storedInputs(query, id); })) return;
+    if (!connection.connected()) return;
+    const evaluation::AppInputs inputs = evaluation::inputsOf(connection.store().readRatings(id));
     ComparedApp::Values values;
     values.result = evaluation::score(inputs).value;
     for (int t = ui::kFirstCategory; t <= ui::kLastCategory; ++t) values.categories[t] = evaluation::categoryValue(inputs, t);

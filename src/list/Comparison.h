@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "storage/Database.h"
+#include "storage/Connection.h"
 #include "ui/Controls.h"
 
 namespace list {

@@ -7,7 +7,6 @@
 #include "catalogue/Catalogue.h"
 #include "evaluation/Score.h"
 #include "list/ListOrder.h"
-#include "list/StoredApps.h"
 #include "storage/AppRecord.h"
 #include "ui/Text.h"
 
@@ -24,13 +23,13 @@ constexpr std::string_view kNotWeighted = "–";  // U+2013
 // cells when its criteria cannot be read.
 using CategoryCells = std::array<std::string, ui::kCategoryCount>;
 
-CategoryCells categoryCells(Query& query, const std::string& idCell) {
+CategoryCells categoryCells(AppStore& store, const std::string& idCell) {
     CategoryCells cells;
     int id = 0;
     if (!appId(idCell, id)) return cells;
     evaluation::AppInputs inputs;
     try {
-        inputs = list::storedInputs(query, id);
+        inputs = evaluation::inputsOf(store.readRatings(id));
     } catch (const std::exception&) {
         return cells;
     }
@@ -88,9 +87,9 @@ std::string csvTable(const ui::Grid& list, Connection& connection) {
 
     const std::vector<int> rows = list::listOrder(list);
     std::vector<CategoryCells> categories(rows.size());
-    connection.run([&](Query& query) {
-        for (std::size_t i = 0; i < rows.size(); ++i) categories[i] = categoryCells(query, list.cell(col::kId, rows[i]));
-    });
+    if (connection.connected())
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            categories[i] = categoryCells(connection.store(), list.cell(col::kId, rows[i]));
 
     std::vector<std::string> fields;
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "storage/Database.h"
+#include "storage/Connection.h"
 #include "ui/Control.h"
 
 namespace report {

@@ -40,13 +40,4 @@ int storedPercent(std::string_view text) {
 std::string valuesTable(int id) { return named("werte", id); }
 std::string questionsTable(int id) { return named("fragen", id); }
 
-std::string createAppsTableSql() {
-    std::string sql = "CREATE TABLE apps (";
-    for (const AppColumn& column : kAppColumns) {
-        if (column.gridColumn != col::kId) sql += ", ";
-        sql += std::string(column.name) + (column.gridColumn == col::kId ? " INTEGER" : " TEXT");
-    }
-    return sql + ")";
-}
-
 }  // namespace storage

@@ -68,8 +68,4 @@ int storedPercent(std::string_view text);
 std::string valuesTable(int id);
 std::string questionsTable(int id);
 
-// Creates table apps for a database that has none: id an integer column,
-// everything else text.
-std::string createAppsTableSql();
-
 }  // namespace storage

@@ -115,10 +115,6 @@ struct Criterion {
     Label* ratingPercent = nullptr;
 };
 
-// The platforms of an app, in the order of their rows on the first editor
-// page and of their columns in the list: Android, iOS, online, Windows, Linux.
-inline constexpr int kPlatformCount = 5;
-
 struct Controls {
     explicit Controls(Form& form);
 

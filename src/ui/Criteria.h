@@ -17,6 +17,9 @@ inline constexpr int kSlotCount = 10;
 inline constexpr int kKeyCount = 90;
 // The slot-9 and slot-10 question edits of every category.
 inline constexpr int kQuestionEditCount = 18;
+// The platforms of an app, in the order of their rows on the first editor
+// page and of their columns in the list: Android, iOS, online, Windows, Linux.
+inline constexpr int kPlatformCount = 5;
 
 enum class SlotRole { Fixed, Free, Hidden };
 

@@ -94,7 +94,7 @@ void Form::dispatch(const std::function<void()>& action) {
     try {
         action();
     } catch (const std::exception& e) {
-        platform_.reportError(e.what());
+        platform_.reportError(describeError ? describeError(e) : std::string(e.what()));
     }
 }
 

@@ -3,6 +3,7 @@
 // size), the keyboard focus, and the dispatcher through which every action of
 // the user reaches the program.
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -92,6 +93,8 @@ public:
     // Runs one action of the user. An error escaping it is shown through the
     // platform's error report; the program goes on in the state it left.
     void dispatch(const std::function<void()>& action);
+    // The text the error report shows for an error; by default its own.
+    std::function<std::string(const std::exception&)> describeError;
 
     // --- the mirroring window --------------------------------------------
     void setObserver(FormObserver* observer) { observer_ = observer; }

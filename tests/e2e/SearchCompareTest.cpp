@@ -34,6 +34,7 @@
 #include "desktop/Program.h"
 #include "evaluation/Score.h"
 #include "storage/AppRecord.h"
+#include "storage/sqlite/Statements.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ evaluation::AppInputs inputsOf(int a) {
 // its weights and ratings give.
 void seed(const std::string& database) {
     SQLite::Database db(database, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    db.exec(storage::createAppsTableSql());
+    db.exec(storage::sqlite::createAppsTableSql());
     SQLite::Statement insert(db,
                              "INSERT INTO apps (id, name, inhalt1, inhalt2, bewertung, linkand, linkios, linkonl, "
                              "linkwin, linklin, pfand, pfios, pfonl, pfwin, pflin, uni, kiga, schule, klab, klbis) "

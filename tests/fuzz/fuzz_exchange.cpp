@@ -26,19 +26,19 @@ using catalogue::Language;
     std::abort();
 }
 
-bool percent(int value) { return value >= 0 && value <= exchange::kMaxPercent; }
+bool percent(int value) { return value >= 0 && value <= appdata::kMaxPercent; }
 
-void checkHoldable(const exchange::App& app, std::string_view input) {
-    if (ui::utf16Length(app.name) > exchange::kTextLimit) fail("a name longer than the field", input);
-    if (ui::utf16Length(app.content) > exchange::kTextLimit) fail("a content longer than the field", input);
-    if (ui::utf16Length(app.goals) > exchange::kTextLimit) fail("goals longer than the field", input);
-    for (const exchange::Platform& platform : app.platforms)
-        if (ui::utf16Length(platform.link) > exchange::kLinkLimit) fail("a link longer than the field", input);
+void checkHoldable(const appdata::App& app, std::string_view input) {
+    if (ui::utf16Length(app.name) > appdata::kTextLimit) fail("a name longer than the field", input);
+    if (ui::utf16Length(app.content) > appdata::kTextLimit) fail("a content longer than the field", input);
+    if (ui::utf16Length(app.goals) > appdata::kTextLimit) fail("goals longer than the field", input);
+    for (const appdata::Platform& platform : app.platforms)
+        if (ui::utf16Length(platform.link) > appdata::kLinkLimit) fail("a link longer than the field", input);
     for (const std::optional<int>& index : {app.classFrom, app.classTo})
-        if (!index || *index < 0 || *index >= exchange::kClassCount) fail("a class outside 1 to 13", input);
+        if (!index || *index < 0 || *index >= appdata::kClassCount) fail("a class outside 1 to 13", input);
     if (app.value) fail("a value taken from the file", input);
     for (int i = 0; i < ui::kKeyCount; ++i) {
-        const exchange::Criterion& criterion = app.criteria[i];
+        const appdata::Criterion& criterion = app.criteria[i];
         if (!percent(criterion.weight) || !percent(criterion.rating)) fail("a weight or rating outside 0 to 100", input);
         if (!criterion.question.empty() && ui::roleOf(ui::keyAt(i)) != ui::SlotRole::Free)
             fail("a question for a criterion that is not free", input);
@@ -55,7 +55,7 @@ void checkFile(std::string_view input) {
     }
     if (read.apps.empty()) fail("a file without apps accepted", input);
     if (read.apps != english.apps) fail("the languages read other apps", input);
-    for (const exchange::App& app : read.apps) checkHoldable(app, input);
+    for (const appdata::App& app : read.apps) checkHoldable(app, input);
     const exchange::Read again = exchange::read(exchange::write(read.apps), Language::German);
     if (!again.ok()) fail("what was read, written again, is refused", input);
     if (again.apps != read.apps) fail("what was read, written again, reads otherwise", input);
@@ -107,22 +107,22 @@ std::string validUtf8(const std::string& text) {
 
 void checkRoundTrip(std::string_view input) {
     Bytes bytes(input.substr(1));
-    std::vector<exchange::App> apps(1 + bytes.next() % 3);
-    for (exchange::App& app : apps) {
+    std::vector<appdata::App> apps(1 + bytes.next() % 3);
+    for (appdata::App& app : apps) {
         const auto field = [&](std::size_t limit) { return ui::utf16Left(validUtf8(bytes.text()), limit); };
-        app.name = field(exchange::kTextLimit);
-        app.content = field(exchange::kTextLimit);
-        app.goals = field(exchange::kTextLimit);
-        for (exchange::Platform& platform : app.platforms) {
+        app.name = field(appdata::kTextLimit);
+        app.content = field(appdata::kTextLimit);
+        app.goals = field(appdata::kTextLimit);
+        for (appdata::Platform& platform : app.platforms) {
             platform.runs = bytes.next() % 2 == 1;
-            platform.link = field(exchange::kLinkLimit);
+            platform.link = field(appdata::kLinkLimit);
         }
         const unsigned char flags = bytes.next();
         app.university = flags & 1;
         app.kindergarten = flags & 2;
         app.school = flags & 4;
-        app.classFrom = bytes.next() % exchange::kClassCount;
-        app.classTo = bytes.next() % exchange::kClassCount;
+        app.classFrom = bytes.next() % appdata::kClassCount;
+        app.classTo = bytes.next() % appdata::kClassCount;
         for (int i = 0; i < ui::kKeyCount; ++i) {
             app.criteria[i].weight = bytes.next() % 101;
             app.criteria[i].rating = bytes.next() % 101;

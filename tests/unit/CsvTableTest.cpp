@@ -7,7 +7,9 @@
 #include "ListGrid.h"
 #include "TempFolder.h"
 #include "report/CsvTable.h"
-#include "storage/Database.h"
+#include <SQLiteCpp/Database.h>
+
+#include "storage/Connection.h"
 
 using namespace storage;
 
@@ -77,10 +79,9 @@ TEST(CsvTable, AnAppWhoseCriteriaCannotBeReadHasEmptyCategoryCells) {
     table.list.add("Ohne Tabellen", "1");
     table.list.add("Keine Id", "x");
     table.list.add("Mit Tabellen", "2");
-    table.connection.run([](Query& query) {
-        query.exec("CREATE TABLE werte002 (gewichtung TEXT, bewertung TEXT)");
-        query.exec("INSERT INTO werte002 VALUES ('100', '40')");  // the rest reads as 0
-    });
+    SQLite::Database db((table.folder.path() / "appbewertung.db").string(), SQLite::OPEN_READWRITE);
+    db.exec("CREATE TABLE werte002 (gewichtung TEXT, bewertung TEXT)");
+    db.exec("INSERT INTO werte002 VALUES ('100', '40')");  // the rest reads as 0
     const auto lines = table.lines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "Ohne Tabellen;;;;;;;;;;;N;N;N;;;;;;;;;;;");

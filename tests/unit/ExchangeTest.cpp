@@ -32,8 +32,8 @@ const std::vector<std::string> kAwkward = {
     "",
 };
 
-exchange::App awkwardApp(int seed) {
-    exchange::App app;
+appdata::App awkwardApp(int seed) {
+    appdata::App app;
     const auto text = [&](int i) { return kAwkward[static_cast<std::size_t>(seed + i) % kAwkward.size()]; };
     app.name = text(0);
     app.content = text(1);
@@ -43,8 +43,8 @@ exchange::App awkwardApp(int seed) {
     app.university = seed % 2 == 0;
     app.kindergarten = seed % 3 == 0;
     app.school = seed % 5 != 0;
-    app.classFrom = seed % exchange::kClassCount;
-    app.classTo = (seed * 7) % exchange::kClassCount;
+    app.classFrom = seed % appdata::kClassCount;
+    app.classTo = (seed * 7) % appdata::kClassCount;
     for (int i = 0; i < ui::kKeyCount; ++i) {
         app.criteria[i].weight = (i * 37 + seed) % 101;
         app.criteria[i].rating = (i * 53 + seed * 3) % 101;
@@ -55,7 +55,7 @@ exchange::App awkwardApp(int seed) {
 
 // What reading gives back: everything but the value, which the importing
 // program computes itself.
-exchange::App asRead(exchange::App app) {
+appdata::App asRead(appdata::App app) {
     app.value.reset();
     return app;
 }
@@ -75,7 +75,7 @@ std::string problemOf(const std::string& content, Language language = Language::
 }
 
 TEST(ExchangeFile, WhatIsWrittenReadsBackAsTheSameApps) {
-    std::vector<exchange::App> apps;
+    std::vector<appdata::App> apps;
     for (int seed = 0; seed < 12; ++seed) apps.push_back(awkwardApp(seed));
     const std::string file = exchange::write(apps);
     const exchange::Read read = exchange::read(file, Language::German);
@@ -88,7 +88,7 @@ TEST(ExchangeFile, WhatIsWrittenReadsBackAsTheSameApps) {
 }
 
 TEST(ExchangeFile, FixedQuestionsAreWrittenForTheReaderAndIgnoredWhenRead) {
-    exchange::App app = awkwardApp(1);
+    appdata::App app = awkwardApp(1);
     app.criteria[ui::indexOf({2, 1})].question = "not the catalogue's";  // not the app's own
     const std::string file = exchange::write({app});
     const std::string catalogueQuestion(catalogue::question({2, 1}));
@@ -102,14 +102,14 @@ TEST(ExchangeFile, FixedQuestionsAreWrittenForTheReaderAndIgnoredWhenRead) {
                                     {"category": 6, "slot": 5, "question": 17}]}]})";
     const exchange::Read read = exchange::read(changed, Language::German);
     ASSERT_TRUE(read.ok()) << read.problem;
-    EXPECT_EQ(read.apps[0].criteria[ui::indexOf({2, 1})], (exchange::Criterion{5, 0, ""}));
-    EXPECT_EQ(read.apps[0].criteria[ui::indexOf({6, 5})], (exchange::Criterion{0, 0, ""}));
+    EXPECT_EQ(read.apps[0].criteria[ui::indexOf({2, 1})], (appdata::Criterion{5, 0, ""}));
+    EXPECT_EQ(read.apps[0].criteria[ui::indexOf({6, 5})], (appdata::Criterion{0, 0, ""}));
 }
 
 TEST(ExchangeFile, WhatAFileLeavesOutIsAsANewAppHasIt) {
     const exchange::Read read = exchange::read(std::string(kHead) + R"([{"name": "Nur ein Name"}]})", Language::German);
     ASSERT_TRUE(read.ok()) << read.problem;
-    exchange::App expected;
+    appdata::App expected;
     expected.name = "Nur ein Name";
     EXPECT_EQ(read.apps[0], expected);
     EXPECT_EQ(read.apps[0].classFrom, 0);
@@ -124,7 +124,7 @@ TEST(ExchangeFile, TextsAreCountedAsTheEditorCountsThem) {
 }
 
 TEST(ExchangeFile, AClassTheEditorCannotShowIsLeftOut) {
-    exchange::App app;
+    appdata::App app;
     app.classFrom.reset();
     const std::string file = exchange::write({app});
     EXPECT_EQ(file.find("classFrom"), std::string::npos);
@@ -132,7 +132,7 @@ TEST(ExchangeFile, AClassTheEditorCannotShowIsLeftOut) {
 }
 
 TEST(ExchangeFile, StrayBytesOfAStoredTextAreWrittenAsReplacementCharacters) {
-    exchange::App app;
+    appdata::App app;
     app.name = "Ab\xff\xfe" "c";
     const exchange::Read read = exchange::read(exchange::write({app}), Language::German);
     ASSERT_TRUE(read.ok()) << read.problem;
@@ -218,9 +218,9 @@ TEST(ExchangeFile, TheLimitsAreTheEditorsOwn) {
     ui::buildDesign(form);
     ui::Controls c(form);
     for (ui::Edit* edit : {&c.EditADT101, &c.EditADT102, &c.EditADT103})
-        EXPECT_EQ(static_cast<std::size_t>(edit->maxLength()), exchange::kTextLimit) << edit->name();
+        EXPECT_EQ(static_cast<std::size_t>(edit->maxLength()), appdata::kTextLimit) << edit->name();
     for (ui::Edit* link : c.platformLink)
-        EXPECT_EQ(static_cast<std::size_t>(link->maxLength()), exchange::kLinkLimit) << link->name();
+        EXPECT_EQ(static_cast<std::size_t>(link->maxLength()), appdata::kLinkLimit) << link->name();
     // Free questions have no limit in the editor, and none in the file.
     EXPECT_EQ(c.criterion({2, 9}).questionEdit->maxLength(), 0);
     const exchange::Read read = exchange::read(

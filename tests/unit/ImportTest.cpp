@@ -49,8 +49,8 @@ int somePercent(std::mt19937& random) {
     return random() % 3 == 0 ? static_cast<int>(random() % 101) : edges[random() % std::size(edges)];
 }
 
-exchange::App randomApp(std::mt19937& random) {
-    exchange::App app;
+appdata::App randomApp(std::mt19937& random) {
+    appdata::App app;
     app.name = "App " + std::to_string(random() % 1000);
     app.content = "Inhalt";
     for (int i = 0; i < ui::kKeyCount; ++i) {
@@ -66,14 +66,16 @@ TEST(Import, OneAppLandsInTheEditorAsTheStoredValuesOfSeveralWouldBe) {
     ui::Controls& c = program.form.c;
     std::mt19937 random(20260413);
     for (int round = 0; round < 60; ++round) {
-        const exchange::App app = randomApp(random);
+        const appdata::App app = randomApp(random);
         ASSERT_TRUE(editing::openImported(program.editor(), app));
-        const Values values = editing::openedValues(app);
+        const appdata::App stored = editing::asStored(app);
         for (int i = 0; i < ui::kKeyCount; ++i) {
-            ASSERT_EQ(c.criteria[i].weightLabel->text(), values[i].weight) << "round " << round << ", key " << i;
-            ASSERT_EQ(c.criteria[i].ratingLabel->text(), values[i].rating) << "round " << round << ", key " << i;
+            ASSERT_EQ(c.criteria[i].weightLabel->text(), std::to_string(stored.criteria[i].weight))
+                << "round " << round << ", key " << i;
+            ASSERT_EQ(c.criteria[i].ratingLabel->text(), std::to_string(stored.criteria[i].rating))
+                << "round " << round << ", key " << i;
         }
-        EXPECT_EQ(c.LabADT1Erg.text(), editing::importedRow(app, values, 1)[col::kValue]) << "round " << round;
+        EXPECT_EQ(c.LabADT1Erg.text(), std::to_string(stored.value.value_or(-1))) << "round " << round;
         EXPECT_EQ(c.LabADT1ID.text(), "-1");
         program.platform.queueAnswer(ui::modal::kYes);
         ui::user::click(c.ButADZurueck);
@@ -98,7 +100,7 @@ TEST(Import, TakenNamesGetTheFirstFreeNumberWithinFiftyCharacters) {
         {emoji, std::string(45, 'a') + " (2)"},
     };
     for (const auto& [name, expected] : cases) {
-        const std::string free = editing::freeName(name, taken);
+        const std::string free = appdata::freeName(name, taken);
         EXPECT_EQ(free, expected) << name;
         EXPECT_LE(ui::utf16Length(free), 50u) << name;
     }
@@ -161,7 +163,7 @@ void seedAwkwardApps(SQLite::Database db) {
     SQLite::Transaction transaction(db);
     int id = 1;
     for (const std::string& text : texts) {
-        exchange::App app = randomApp(random);
+        appdata::App app = randomApp(random);
         app.name = text;
         app.content = texts[(id + 1) % texts.size()];
         app.goals = texts[(id + 2) % texts.size()];
@@ -179,7 +181,7 @@ void seedAwkwardApps(SQLite::Database db) {
         Values values;
         evaluation::AppInputs inputs;
         for (int i = 0; i < ui::kKeyCount; ++i) {
-            exchange::Criterion& criterion = app.criteria[i];
+            appdata::Criterion& criterion = app.criteria[i];
             if (ui::roleOf(ui::keyAt(i)) == ui::SlotRole::Free && criterion.question.empty()) criterion = {};
             if (criterion.weight == 0 && criterion.rating > 0) criterion.weight = 1;
             values[i] = {std::to_string(criterion.weight), std::to_string(criterion.rating)};
@@ -188,8 +190,8 @@ void seedAwkwardApps(SQLite::Database db) {
         const std::string flags[] = {"N", "J"};
         std::vector<std::string> cells = {std::to_string(id), app.name, app.content, app.goals,
                                           std::to_string(evaluation::score(inputs).value)};
-        for (const exchange::Platform& platform : app.platforms) cells.push_back(platform.link);
-        for (const exchange::Platform& platform : app.platforms) cells.push_back(flags[platform.runs]);
+        for (const appdata::Platform& platform : app.platforms) cells.push_back(platform.link);
+        for (const appdata::Platform& platform : app.platforms) cells.push_back(flags[platform.runs]);
         for (bool flag : {app.university, app.kindergarten, app.school}) cells.push_back(flags[flag]);
         cells.push_back(std::to_string(*app.classFrom));
         cells.push_back(std::to_string(*app.classTo));
@@ -267,7 +269,7 @@ TEST(Import, IdsAreCountedAgainWhenTheAppsAreStored) {
     form.create();
     ui::user::click(form.c.ButStartSTART);
     const std::string file = (folder.path() / "zwei.appbewertung").string();
-    exchange::App a, b;
+    appdata::App a, b;
     a.name = "A", a.content = "a", b.name = "B", b.content = "b";
     ASSERT_EQ(exchange::writeFile(file, exchange::write({a, b})), "");
     platform.whileAsking = [&] {
@@ -294,7 +296,7 @@ TEST(Import, AFailureOnTheWayStoresNoneOfTheApps) {
         SQLite::Database db = program.db();
         db.exec("CREATE VIEW werte002 AS SELECT 1");
     }
-    exchange::App a, b;
+    appdata::App a, b;
     a.name = "A", a.content = "a", b.name = "B", b.content = "b";
     const std::string file = program.path("zwei.appbewertung");
     ASSERT_EQ(exchange::writeFile(file, exchange::write({a, b})), "");

@@ -6,8 +6,6 @@
 // APPBEWERTUNG_RECORD_STATEMENTS=1 to write it anew).
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -18,6 +16,7 @@
 #include "TempFolder.h"
 #include "app/main.h"
 #include "exchange/Exchange.h"
+#include "storage/sqlite/SqliteStore.h"
 #include "ui/Dialogs.h"
 #include "ui/UserActions.h"
 
@@ -36,16 +35,10 @@ struct Program {
     std::string path(const std::string& name) const { return (folder.path() / name).string(); }
 };
 
-int traceStatement(unsigned, void* context, void* statement, void*) {
-    char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
-    if (sql) static_cast<std::vector<std::string>*>(context)->push_back(sql);
-    sqlite3_free(sql);
-    return 0;
-}
-
 // Every statement the program runs on its database from here on.
 void traceInto(Program& program, std::vector<std::string>& lines) {
-    sqlite3_trace_v2(program.form.FDConnection1.db().getHandle(), SQLITE_TRACE_STMT, traceStatement, &lines);
+    storage::sqlite::traceStatements(program.form.FDConnection1.store(),
+                                     [&lines](const std::string& statement) { lines.push_back(statement); });
 }
 
 void saveAnswered(Program& program) {
@@ -96,11 +89,11 @@ TEST(Statements, SaveImportAndDeleteSendWhatTheyAlwaysSent) {
     saveAnswered(program);
 
     section("import two apps");
-    exchange::App first;
+    appdata::App first;
     first.name = "Abakus 'eins'";
     first.content = "Anders";
     first.criteria[2] = {70, 10, ""};
-    exchange::App second;
+    appdata::App second;
     second.name = "Chaos";
     second.content = "Ordnen";
     second.criteria[8] = {0, 0, "Frei"};

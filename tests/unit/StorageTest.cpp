@@ -1,4 +1,4 @@
-// The statements of the database layer on a real database file.
+// The local file's statements, on a real database file.
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -11,23 +11,20 @@
 #include <thread>
 
 #include "TempFolder.h"
-#include "storage/Backup.h"
-#include "storage/Statements.h"
+#include "storage/Connection.h"
+#include "storage/sqlite/Backup.h"
+#include "storage/sqlite/Statements.h"
 #include "ui/Text.h"
 
 using namespace storage;
+using namespace storage::sqlite;
 
 namespace {
 
 struct Db : ::testing::Test {
     TempFolder folder;
-    Connection connection;
+    File connection{(folder.path() / "appbewertung.db").string(), Opening{}};
 
-    void SetUp() override {
-        connection.setDatabase((folder.path() / "appbewertung.db").string());
-        connection.setConnected(true);
-    }
-    void TearDown() override { connection.setConnected(false); }
     std::string scalar(const std::string& sql) {
         SQLite::Statement s(connection.db(), sql);
         s.executeStep();
@@ -129,12 +126,11 @@ TEST_F(Db, OneCopyADayAndTheNewestFourteenKept) {
 TEST_F(Db, ACopyThatCannotBeMadeSaysWhy) {
     const std::filesystem::path database = folder.path() / "appbewertung.db";
     std::ofstream(backupFolder(database)) << "a file where the folder should be";
-    try {
-        backUpOncePerDay(connection.db(), database, "2026-03-01");
-        FAIL() << "no copy can be made";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("backup"), std::string::npos) << e.what();
-    }
+    const std::optional<ui::Failure> problem = backUpOncePerDay(connection.db(), database, "2026-03-01");
+    ASSERT_TRUE(problem) << "no copy can be made";
+    EXPECT_EQ(problem->kind, ui::Failure::Kind::NoBackup);
+    EXPECT_EQ(problem->where, backupFolder(database).string());
+    EXPECT_FALSE(problem->detail.empty());
 }
 
 // --- waiting for another program ---------------------------------------------------
@@ -142,13 +138,13 @@ TEST_F(Db, ACopyThatCannotBeMadeSaysWhy) {
 TEST_F(Db, AWaitForAnotherProgramIsToldUntilItEnds) {
     std::vector<bool> told;
     connection.onWaiting = [&told](bool waiting) { told.push_back(waiting); };
-    SQLite::Database other(connection.database(), SQLite::OPEN_READWRITE);
+    SQLite::Database other(connection.path(), SQLite::OPEN_READWRITE);
     other.exec("BEGIN EXCLUSIVE");
     std::thread letGo([&other] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         other.exec("COMMIT");
     });
-    EXPECT_TRUE(connection.runInTransaction([](Query& query) { createAppTables(query, 5); }));
+    EXPECT_NO_THROW(connection.runInTransaction([](Query& query) { createAppTables(query, 5); }));
     letGo.join();
     ASSERT_GE(told.size(), 2u);
     EXPECT_EQ(std::count(told.begin(), told.end(), false), 1);
@@ -239,16 +235,22 @@ TEST_F(Db, AFailingStatementUndoesTheWholeTransaction) {
     }),
                  SQLite::Exception);
     EXPECT_EQ(scalar("SELECT count(*) FROM sqlite_master WHERE name LIKE '%003'"), "0");
-    EXPECT_TRUE(connection.runInTransaction([](Query& query) { createAppTables(query, 3); }));
+    EXPECT_NO_THROW(connection.runInTransaction([](Query& query) { createAppTables(query, 3); }));
     EXPECT_EQ(scalar("SELECT count(*) FROM sqlite_master WHERE name LIKE '%003'"), "2");
 }
 
-TEST_F(Db, AClosedConnectionRunsNothing) {
+TEST(Connection, AClosedConnectionHasNoStore) {
+    TempFolder folder;
+    storage::Connection connection;
+    connection.setDatabase((folder.path() / "appbewertung.db").string());
+    EXPECT_FALSE(connection.connected());
+    EXPECT_THROW(connection.store(), std::logic_error);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "appbewertung.db"));
+    connection.setConnected(true);
+    EXPECT_TRUE(connection.connected());
+    EXPECT_NO_THROW(connection.store().readList());
     connection.setConnected(false);
-    bool ran = false;
-    EXPECT_FALSE(connection.run([&](Query&) { ran = true; }));
-    EXPECT_FALSE(connection.runInTransaction([&](Query&) { ran = true; }));
-    EXPECT_FALSE(ran);
+    EXPECT_FALSE(connection.connected());
 }
 
 }  // namespace

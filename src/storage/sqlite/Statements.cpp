@@ -1,12 +1,13 @@
-#include "storage/Statements.h"
+#include "storage/sqlite/Statements.h"
 
 #include <sqlite3.h>
 
 #include <stdexcept>
 
+#include "ui/Failure.h"
 #include "ui/Text.h"
 
-namespace storage {
+namespace storage::sqlite {
 namespace {
 
 std::string insertAppSql() {
@@ -33,10 +34,19 @@ std::string text(SQLite::Statement& s, int index) {
 int columnIndex(SQLite::Statement& s, std::string_view name, const std::string& table) {
     for (int i = 0; i < s.getColumnCount(); ++i)
         if (sqlite3_stricmp(std::string(name).c_str(), s.getColumnName(i)) == 0) return i;
-    throw std::runtime_error("Die Tabelle " + table + " hat keine Spalte " + std::string(name) + ".");
+    throw ui::FailureError({ui::Failure::Kind::MissingColumn, table, std::string(name)});
 }
 
 }  // namespace
+
+std::string createAppsTableSql() {
+    std::string sql = "CREATE TABLE apps (";
+    for (const AppColumn& column : kAppColumns) {
+        if (column.gridColumn != col::kId) sql += ", ";
+        sql += std::string(column.name) + (column.gridColumn == col::kId ? " INTEGER" : " TEXT");
+    }
+    return sql + ")";
+}
 
 std::vector<AppCells> readApps(Query& query) {
     SQLite::Statement& s = query.statement("SELECT * FROM apps");
@@ -135,4 +145,4 @@ void dropAppTables(Query& query, int id) {
     query.exec("DROP TABLE " + questionsTable(id));
 }
 
-}  // namespace storage
+}  // namespace storage::sqlite

@@ -5,9 +5,12 @@
 #include <SQLiteCpp/Database.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
-namespace storage {
+#include "ui/Failure.h"
+
+namespace storage::sqlite {
 
 inline constexpr int kBackupsKept = 14;
 
@@ -16,7 +19,9 @@ std::filesystem::path backupFolder(const std::filesystem::path& database);
 
 // Makes today's copy (today as YYYY-MM-DD) unless it exists already, after
 // checking that the database is sound, then removes all but the newest
-// copies. Throws std::runtime_error saying why when no copy could be made.
-void backUpOncePerDay(SQLite::Database& db, const std::filesystem::path& database, const std::string& today);
+// copies. Returns why no copy could be made (NoBackup, NoBackupOfDamaged,
+// where: the folder of the copies), or nothing.
+std::optional<ui::Failure> backUpOncePerDay(SQLite::Database& db, const std::filesystem::path& database,
+                                            const std::string& today);
 
-}  // namespace storage
+}  // namespace storage::sqlite

@@ -1,4 +1,4 @@
-#include "storage/Database.h"
+#include "storage/sqlite/Database.h"
 
 #include <sqlite3.h>
 
@@ -12,10 +12,10 @@
 #include <stdexcept>
 #include <thread>
 
-#include "storage/AppRecord.h"
-#include "storage/Backup.h"
+#include "storage/sqlite/Backup.h"
+#include "storage/sqlite/Statements.h"
 
-namespace storage {
+namespace storage::sqlite {
 namespace {
 
 // How long a statement waits for another program that holds the file, and
@@ -23,11 +23,11 @@ namespace {
 constexpr auto kBusyTimeout = std::chrono::milliseconds(5000);
 constexpr auto kBusyPause = std::chrono::milliseconds(20);
 
-std::runtime_error cannotOpen(const std::string& path, const std::string& reason) {
-    return std::runtime_error("Die Datenbank \"" + path + "\" kann nicht geöffnet werden: " + reason);
+ui::FailureError cannotOpen(const std::string& path, const std::string& reason) {
+    return ui::FailureError({ui::Failure::Kind::CannotOpen, path, reason});
 }
 
-int busyHandler(void* connection, int count) { return static_cast<Connection*>(connection)->keepWaiting(count) ? 1 : 0; }
+int busyHandler(void* file, int count) { return static_cast<File*>(file)->keepWaiting(count) ? 1 : 0; }
 
 // A missing database file is made whole under another name and then put in
 // place at once, so that no other copy of the program ever finds it empty
@@ -53,9 +53,13 @@ void createDatabase(const std::string& path) {
 
 }  // namespace
 
-Connection::~Connection() { db_.reset(); }
+File::File(std::string path, const Opening& opening) : onWaiting(opening.onWaiting), path_(std::move(path)) {
+    open(opening);
+}
 
-bool Connection::keepWaiting(int count) {
+File::~File() { db_.reset(); }
+
+bool File::keepWaiting(int count) {
     // SQLite counts the calls of one wait; the time is what matters.
     const auto now = std::chrono::steady_clock::now();
     if (count == 0) waitBegan_ = now;
@@ -66,33 +70,27 @@ bool Connection::keepWaiting(int count) {
     return true;
 }
 
-Connection::WaitEnd::~WaitEnd() {
-    if (!connection_.waited_) return;
-    connection_.waited_ = false;
-    if (connection_.onWaiting) connection_.onWaiting(false);
+File::WaitEnd::~WaitEnd() {
+    if (!file_.waited_) return;
+    file_.waited_ = false;
+    if (file_.onWaiting) file_.onWaiting(false);
 }
 
-void Connection::setConnected(bool connected) {
-    if (connected == this->connected()) return;
-    if (!connected) {
-        db_.reset();
-        return;
-    }
-    backupProblem_.clear();
+void File::open(const Opening& opening) {
     std::error_code error;
-    const bool existed = std::filesystem::exists(database_, error);
+    const bool existed = std::filesystem::exists(path_, error);
     if (!existed) {
         try {
-            createDatabase(database_);
+            createDatabase(path_);
         } catch (const SQLite::Exception& e) {
-            throw cannotOpen(database_, e.what());
+            throw cannotOpen(path_, e.what());
         }
     }
-    if (std::filesystem::is_regular_file(database_, error) && std::filesystem::file_size(database_, error) == 0)
-        throw cannotOpen(database_, "Die Datei ist leer. Sie wird nicht verändert; bitte sichern oder entfernen Sie sie.");
+    if (std::filesystem::is_regular_file(path_, error) && std::filesystem::file_size(path_, error) == 0)
+        throw ui::FailureError({ui::Failure::Kind::EmptyDatabase, path_, ""});
     WaitEnd waitEnd(*this);
     try {
-        auto db = std::make_unique<SQLite::Database>(database_, SQLite::OPEN_READWRITE);
+        auto db = std::make_unique<SQLite::Database>(path_, SQLite::OPEN_READWRITE);
         sqlite3_busy_handler(db->getHandle(), busyHandler, this);
         // Reading the schema proves the file is a database before anything
         // is written to it.
@@ -101,23 +99,12 @@ void Connection::setConnected(bool connected) {
         const bool hasApps = existing.getColumn(0).getInt() != 0;
         existing.reset();
         // A new file holds nothing worth a copy.
-        if (backupDay_ && existed) {
-            try {
-                backUpOncePerDay(*db, database_, *backupDay_);
-            } catch (const std::exception& e) {
-                backupProblem_ = e.what();
-            }
-        }
+        if (opening.backupDay && existed) backupProblem_ = backUpOncePerDay(*db, path_, *opening.backupDay);
         if (!hasApps) db->exec(createAppsTableSql());
         db_ = std::move(db);
     } catch (const SQLite::Exception& e) {
-        throw cannotOpen(database_, e.what());
+        throw cannotOpen(path_, e.what());
     }
-}
-
-SQLite::Database& Connection::db() {
-    if (!db_) throw std::logic_error("the database is not connected");
-    return *db_;
 }
 
 void Query::exec(const std::string& sql) {
@@ -137,4 +124,4 @@ SQLite::Statement& Query::statement(const std::string& sql) {
     return *current_;
 }
 
-}  // namespace storage
+}  // namespace storage::sqlite

@@ -1,4 +1,4 @@
-#include "storage/Backup.h"
+#include "storage/sqlite/Backup.h"
 
 #include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/Statement.h>
@@ -8,19 +8,17 @@
 #include <stdexcept>
 #include <vector>
 
-namespace storage {
+namespace storage::sqlite {
 namespace {
 
 namespace fs = std::filesystem;
 
 const std::regex kCopyName(R"(appbewertung-\d{4}-\d{2}-\d{2}\.db)");
 
-// Only a sound database is worth keeping a copy of: a damaged one would
-// push a good copy out.
-void checkSound(SQLite::Database& db) {
+// The check's verdict: "ok" for a sound database.
+std::string quickCheck(SQLite::Database& db) {
     SQLite::Statement check(db, "PRAGMA quick_check");
-    const std::string verdict = check.executeStep() ? check.getColumn(0).getString() : "";
-    if (verdict != "ok") throw std::runtime_error("Die Datenbank ist beschädigt (" + verdict + ").");
+    return check.executeStep() ? check.getColumn(0).getString() : "";
 }
 
 void removeOldCopies(const fs::path& folder) {
@@ -37,12 +35,15 @@ void removeOldCopies(const fs::path& folder) {
 
 fs::path backupFolder(const fs::path& database) { return database.parent_path() / "backup"; }
 
-void backUpOncePerDay(SQLite::Database& db, const fs::path& database, const std::string& today) {
+std::optional<ui::Failure> backUpOncePerDay(SQLite::Database& db, const fs::path& database, const std::string& today) {
     const fs::path folder = backupFolder(database);
     const fs::path copy = folder / ("appbewertung-" + today + ".db");
     try {
-        if (fs::exists(copy)) return;
-        checkSound(db);
+        if (fs::exists(copy)) return std::nullopt;
+        // Only a sound database is worth keeping a copy of: a damaged one
+        // would push a good copy out.
+        const std::string verdict = quickCheck(db);
+        if (verdict != "ok") return ui::Failure{ui::Failure::Kind::NoBackupOfDamaged, folder.string(), verdict};
         fs::create_directories(folder);
         // Written under another name first: a copy that is cut off never
         // carries the name of a finished one.
@@ -56,8 +57,9 @@ void backUpOncePerDay(SQLite::Database& db, const fs::path& database, const std:
         fs::rename(part, copy);
         removeOldCopies(folder);
     } catch (const std::exception& e) {
-        throw std::runtime_error("Keine Sicherung in \"" + folder.string() + "\": " + e.what());
+        return ui::Failure{ui::Failure::Kind::NoBackup, folder.string(), e.what()};
     }
+    return std::nullopt;
 }
 
-}  // namespace storage
+}  // namespace storage::sqlite

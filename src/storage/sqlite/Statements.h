@@ -1,5 +1,5 @@
 #pragma once
-// Every statement the program runs on its database, each on plain data.
+// Every statement the program runs on the local file, each on plain data.
 
 #include <array>
 #include <functional>
@@ -8,26 +8,20 @@
 #include <vector>
 
 #include "storage/AppRecord.h"
-#include "storage/Database.h"
+#include "storage/AppRows.h"
+#include "storage/sqlite/Database.h"
 #include "ui/Criteria.h"
 
-namespace storage {
+namespace storage::sqlite {
 
-// The cells of one list row, by grid column.
-using AppCells = std::array<std::string, col::kCount>;
-// The eighteen free questions, in the order of the question edits.
-using Questions = std::array<std::string, ui::kQuestionEditCount>;
-// Weight and rating texts of the 90 criteria, in key order.
-struct StoredValue {
-    std::string weight;
-    std::string rating;
-};
-using Values = std::array<StoredValue, ui::kKeyCount>;
+// Creates table apps for a database that has none: id an integer column,
+// everything else text.
+std::string createAppsTableSql();
 
 // "SELECT * FROM apps": every row, in the order the database returns them,
 // as the cells of a list row (summaries empty). Every column is read as
 // text; a column without value gives the empty text. A missing column fails
-// before the first row.
+// before the first row (MissingColumn).
 std::vector<AppCells> readApps(Query& query);
 
 // "DELETE FROM apps", then one INSERT per row, in the order given. An id
@@ -56,4 +50,4 @@ void readValues(Query& query, int id, Values& values);
 // "DROP TABLE" of the values table, then of the questions table.
 void dropAppTables(Query& query, int id);
 
-}  // namespace storage
+}  // namespace storage::sqlite

@@ -1,14 +1,12 @@
-#include "editing/ListRows.h"
+#include "storage/StoredList.h"
 
+#include <cstdint>
 #include <unordered_map>
-#include <string>
 #include <utility>
 
 #include "ui/Text.h"
 
-namespace editing {
-
-using namespace storage;
+namespace storage {
 
 std::size_t StoredList::find(int r) const {
     for (std::size_t i = 0; i < listRow.size(); ++i)
@@ -18,9 +16,9 @@ std::size_t StoredList::find(int r) const {
 
 namespace {
 
-// An id as the database compares it: a whole number by its value (the list
-// may show "007" where the database holds 7 since the last write), anything
-// else by its text.
+// An id as the store compares it: a whole number by its value (the list may
+// show "007" where the store holds 7 since the last write), anything else by
+// its text.
 std::string idKey(const std::string& cell) {
     std::int32_t value = 0;
     return ui::tryStrToInt(cell, value) ? std::to_string(value) : "\x01" + cell;
@@ -30,7 +28,7 @@ std::string key(const std::string& id, const std::string& name) { return idKey(i
 
 }  // namespace
 
-StoredList inListOrder(const ui::Grid& list, std::vector<AppCells> stored) {
+StoredList inListOrder(const Listing& list, std::vector<AppCells> stored) {
     // The stored rows by id and name, each to be taken once, in order.
     std::unordered_map<std::string, std::vector<std::size_t>> byKey;
     byKey.reserve(stored.size());
@@ -40,14 +38,14 @@ StoredList inListOrder(const ui::Grid& list, std::vector<AppCells> stored) {
     result.rows.reserve(stored.size());
     result.listRow.reserve(stored.size());
     std::vector<bool> placed(stored.size(), false);
-    for (int row = 1; row < list.rowCount(); ++row) {
-        const auto it = byKey.find(key(list.cell(col::kId, row), list.cell(col::kName, row)));
+    for (std::size_t r = 0; r < list.size(); ++r) {
+        const auto it = byKey.find(key(list[r].id, list[r].name));
         if (it == byKey.end() || it->second.empty()) continue;
         const std::size_t i = it->second.back();
         it->second.pop_back();
         placed[i] = true;
         result.rows.push_back(std::move(stored[i]));
-        result.listRow.push_back(row);
+        result.listRow.push_back(static_cast<int>(r + 1));
     }
     for (std::size_t i = 0; i < stored.size(); ++i) {
         if (placed[i]) continue;
@@ -57,11 +55,20 @@ StoredList inListOrder(const ui::Grid& list, std::vector<AppCells> stored) {
     return result;
 }
 
-std::set<int> listedIds(const ui::Grid& list) {
+std::set<int> listedIds(const Listing& list) {
     std::set<int> ids;
-    for (int row = 1; row < list.rowCount(); ++row) {
+    for (const Listed& row : list) {
         int id = 0;
-        if (appId(list.cell(col::kId, row), id)) ids.insert(id);
+        if (appId(row.id, id)) ids.insert(id);
+    }
+    return ids;
+}
+
+std::set<int> idsOf(const std::vector<AppCells>& rows) {
+    std::set<int> ids;
+    for (const AppCells& row : rows) {
+        int id = 0;
+        if (appId(row[col::kId], id)) ids.insert(id);
     }
     return ids;
 }
@@ -72,4 +79,16 @@ int lowestFreeId(const std::set<int>& taken) {
     return 0;
 }
 
-}  // namespace editing
+int freeIdCount(const std::set<int>& taken) {
+    int count = 0;
+    for (int id = kFirstId; id <= kLastId; ++id)
+        if (taken.count(id) == 0) ++count;
+    return count;
+}
+
+bool carries(const AppCells& row, int id) {
+    std::int32_t own = 0;
+    return ui::tryStrToInt(row[col::kId], own) && own == id;
+}
+
+}  // namespace storage

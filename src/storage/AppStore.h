@@ -1,0 +1,120 @@
+#pragma once
+// The store of the apps: the one way the program reads and writes them.
+// Where they are kept (the local file, a shared catalogue on a server) is
+// the business of the backend behind it, opened by openStore; nothing here
+// names a database. Every write is whole or nothing, and begins from what
+// the store holds at that moment, lined up with the list this copy shows
+// (StoredList.h).
+//
+// Failures are thrown as ui::FailureError (what, where, the store's own
+// detail); an app whose own tables are missing fails the same way.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "appdata/App.h"
+#include "storage/AppRows.h"
+#include "storage/StoredList.h"
+#include "ui/Failure.h"
+
+namespace storage {
+
+// Where the apps are kept.
+struct Location {
+    enum class Kind { File, Server };
+    Kind kind = Kind::File;
+    // The database file's path, or the server catalogue's connection line.
+    std::string where;
+};
+
+// What opening at START does besides opening.
+struct Opening {
+    // Makes the day's copy (YYYY-MM-DD) unless there is one already.
+    std::optional<std::string> backupDay;
+    // The store's onWaiting, told already while it opens.
+    std::function<void(bool waiting)> onWaiting;
+};
+
+// The app in the editor, to be saved.
+struct Saving {
+    // As the editor holds it, its value computed.
+    appdata::App app;
+    // The editor's id, without its sign.
+    int id = 0;
+    // Never saved before.
+    bool isNew = false;
+    // The list row it was opened from (a stored app), counted from 1.
+    int listRow = 0;
+};
+
+struct Saved {
+    // Every app's row as the store holds them now: the listed ones in the
+    // list's order, then the others.
+    std::vector<AppCells> rows;
+    // The id the app was stored under.
+    int id = 0;
+};
+
+// A new app (or one deleted meanwhile) finds no free id: nothing is written.
+struct NoFreeId {};
+// Fewer ids are free than apps were to be added: nothing is written.
+struct TooFewIds {
+    int free = 0;
+};
+
+class AppStore {
+public:
+    virtual ~AppStore() = default;
+
+    // Told while an operation waits for another program that holds the
+    // apps: true on every retry (so that the window can show that it waits,
+    // and paint), false once the operation is over.
+    std::function<void(bool waiting)> onWaiting;
+
+    // Why the day's copy asked for at opening was not made; nothing when it
+    // was made, or none was due.
+    virtual std::optional<ui::Failure> backupProblem() const { return std::nullopt; }
+
+    // Every row of table apps, in the order the store gives them, summaries
+    // empty; a column without value gives the empty text.
+    virtual std::vector<AppCells> readList() = 0;
+
+    // The ids an app may not be given: those of the stored rows, and those
+    // whose own tables exist without a row (perhaps left by an older copy of
+    // the program, and perhaps holding something worth keeping).
+    virtual std::set<int> takenIds() = 0;
+
+    // An app's questions table: the texts of the 18 question edits.
+    virtual Questions readQuestions(int id) = 0;
+    // An app's values table: the weights and ratings as the editor shows
+    // them, questions empty. A table with fewer rows than it should have
+    // (only a database changed by other means has one) leaves the rest
+    // empty, and weight and rating 0.
+    virtual appdata::Criteria readRatings(int id) = 0;
+
+    // Stores the app. A stored app that the store no longer holds as listed
+    // (deleted or renamed meanwhile) is stored anew, beside whatever now
+    // has its id. Throws NoFreeId when a new app finds no free id.
+    virtual Saved save(const Listing& list, const Saving& saving) = 0;
+
+    // Stores the apps as new ones, each under the lowest free id and with a
+    // name that no stored app carries (appdata::freeName), their values as
+    // given. Returns every app's row as now stored, as save does. Throws
+    // TooFewIds when there are not enough free ids.
+    virtual std::vector<AppCells> add(const Listing& list, const std::vector<appdata::App>& apps) = 0;
+
+    // Removes the app with the id that stands in list row listRow, with its
+    // own tables, as long as the store still holds it as listed (else
+    // nothing). Returns every app's row as now stored.
+    virtual std::vector<AppCells> remove(const Listing& list, int listRow, int id) = 0;
+};
+
+// Opens the store at the location: the one place that knows the backends.
+// Throws ui::FailureError when it cannot be opened.
+std::unique_ptr<AppStore> openStore(const Location& location, const Opening& opening);
+
+}  // namespace storage
