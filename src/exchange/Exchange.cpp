@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -36,42 +37,115 @@ constexpr PlatformName kPlatforms[ui::kPlatformCount] = {
 
 // --- writing -------------------------------------------------------------------
 
-OrderedJson appJson(const App& app) {
-    OrderedJson a = OrderedJson::object();
-    a["name"] = app.name;
-    a["content"] = app.content;
-    a["goals"] = app.goals;
-    if (app.value) a["value"] = *app.value;
-    OrderedJson platforms = OrderedJson::object();
-    for (int p = 0; p < ui::kPlatformCount; ++p)
-        platforms[kPlatforms[p].key] = {{"runs", app.platforms[p].runs}, {"link", app.platforms[p].link}};
-    a["platforms"] = std::move(platforms);
-    a["university"] = app.university;
-    a["kindergarten"] = app.kindergarten;
-    a["school"] = app.school;
+// A text as a JSON string, escaped by the JSON library; stray bytes that are
+// no UTF-8 become U+FFFD.
+std::string quoted(const std::string& text) {
+    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// The file is written in one pass, indented by two blanks as the JSON
+// library indents, with the library's escaping of every text: building the
+// whole document as a tree first costs ten times as much for a long list.
+class Writer {
+public:
+    explicit Writer(std::string& out) : out_(out) {}
+
+    // "key": value at the indentation of the object's members; the first
+    // member of an object or array takes no comma.
+    void member(std::string_view key, std::string_view value) {
+        next();
+        out_ += '"';
+        out_ += key;
+        out_ += "\": ";
+        out_ += value;
+    }
+    void open(std::string_view key, char bracket) {
+        if (key.empty())
+            next();
+        else
+            member(key, std::string_view(&bracket, 1));
+        if (key.empty()) out_ += bracket;
+        ++depth_;
+        first_ = true;
+    }
+    void close(char bracket) {
+        --depth_;
+        if (!first_) newline();
+        out_ += bracket;
+        first_ = false;
+    }
+
+private:
+    void next() {
+        if (depth_ > 0) out_ += first_ ? "" : ",";
+        if (depth_ > 0) newline();
+        first_ = false;
+    }
+    void newline() {
+        out_ += '\n';
+        out_.append(static_cast<std::size_t>(depth_) * 2, ' ');
+    }
+
+    std::string& out_;
+    int depth_ = 0;
+    bool first_ = true;
+};
+
+std::string number(int value) { return std::to_string(value); }
+std::string_view boolean(bool value) { return value ? "true" : "false"; }
+
+// The catalogue's questions of the fixed criteria, quoted once.
+const std::array<std::string, ui::kKeyCount>& quotedQuestions() {
+    static const std::array<std::string, ui::kKeyCount> questions = [] {
+        std::array<std::string, ui::kKeyCount> quotedText;
+        for (int i = 0; i < ui::kKeyCount; ++i)
+            if (ui::roleOf(ui::keyAt(i)) == ui::SlotRole::Fixed)
+                quotedText[i] = quoted(std::string(catalogue::question(ui::keyAt(i))));
+        return quotedText;
+    }();
+    return questions;
+}
+
+void writeApp(Writer& w, const App& app) {
+    w.open("", '{');
+    w.member("name", quoted(app.name));
+    w.member("content", quoted(app.content));
+    w.member("goals", quoted(app.goals));
+    if (app.value) w.member("value", number(*app.value));
+    w.open("platforms", '{');
+    for (int p = 0; p < ui::kPlatformCount; ++p) {
+        w.open(kPlatforms[p].key, '{');
+        w.member("runs", boolean(app.platforms[p].runs));
+        w.member("link", quoted(app.platforms[p].link));
+        w.close('}');
+    }
+    w.close('}');
+    w.member("university", boolean(app.university));
+    w.member("kindergarten", boolean(app.kindergarten));
+    w.member("school", boolean(app.school));
     // Class numbers, as the editor shows them.
-    if (appdata::isClassIndex(app.classFrom)) a["classFrom"] = *app.classFrom + 1;
-    if (appdata::isClassIndex(app.classTo)) a["classTo"] = *app.classTo + 1;
-    OrderedJson criteria = OrderedJson::array();
+    if (appdata::isClassIndex(app.classFrom)) w.member("classFrom", number(*app.classFrom + 1));
+    if (appdata::isClassIndex(app.classTo)) w.member("classTo", number(*app.classTo + 1));
+    w.open("criteria", '[');
     for (int i = 0; i < ui::kKeyCount; ++i) {
         const ui::Key key = ui::keyAt(i);
         const Criterion& criterion = app.criteria[i];
-        OrderedJson c = OrderedJson::object();
-        c["category"] = key.category;
-        c["slot"] = key.slot;
+        w.open("", '{');
+        w.member("category", number(key.category));
+        w.member("slot", number(key.slot));
         // A fixed criterion's question is the catalogue's, written only for
         // a reader; a hidden slot has none.
         switch (ui::roleOf(key)) {
-            case ui::SlotRole::Fixed: c["question"] = std::string(catalogue::question(key)); break;
-            case ui::SlotRole::Free: c["question"] = criterion.question; break;
+            case ui::SlotRole::Fixed: w.member("question", quotedQuestions()[i]); break;
+            case ui::SlotRole::Free: w.member("question", quoted(criterion.question)); break;
             case ui::SlotRole::Hidden: break;
         }
-        c["weight"] = criterion.weight;
-        c["rating"] = criterion.rating;
-        criteria.push_back(std::move(c));
+        w.member("weight", number(criterion.weight));
+        w.member("rating", number(criterion.rating));
+        w.close('}');
     }
-    a["criteria"] = std::move(criteria);
-    return a;
+    w.close(']');
+    w.close('}');
 }
 
 // --- reading -------------------------------------------------------------------
@@ -215,13 +289,17 @@ private:
 }  // namespace
 
 std::string write(const std::vector<App>& apps) {
-    OrderedJson file = OrderedJson::object();
-    file["format"] = kFormat;
-    file["version"] = kVersion;
-    OrderedJson list = OrderedJson::array();
-    for (const App& app : apps) list.push_back(appJson(app));
-    file["apps"] = std::move(list);
-    return file.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
+    std::string out;
+    out.reserve(apps.size() * 20000 + 64);
+    Writer w(out);
+    w.open("", '{');
+    w.member("format", quoted(std::string(kFormat)));
+    w.member("version", number(kVersion));
+    w.open("apps", '[');
+    for (const App& app : apps) writeApp(w, app);
+    w.close(']');
+    w.close('}');
+    return out + "\n";
 }
 
 Read read(std::string_view content, catalogue::Language language) {

@@ -67,11 +67,5 @@ void takeQuestions(appdata::Criteria& criteria, const Questions& questions) {
     for (int q = 0; q < ui::kQuestionEditCount; ++q) criteria[ui::indexOf(ui::questionEditKey(q))].question = questions[q];
 }
 
-appdata::Criteria criteriaOf(const Values& values) {
-    appdata::Criteria criteria;
-    for (int i = 0; i < ui::kKeyCount; ++i)
-        criteria[i] = {storedPercent(values[i].weight), storedPercent(values[i].rating), {}};
-    return criteria;
-}
 
 }  // namespace storage

@@ -34,9 +34,7 @@ appdata::App appOf(const AppCells& row);
 // The texts of the question edits, and the weights and ratings, as stored.
 Questions questionsOf(const appdata::Criteria& criteria);
 Values valuesOf(const appdata::Criteria& criteria);
-// The stored questions into their criteria, and the stored weights and
-// ratings as the editor shows them (storedPercent); questions stay empty.
+// The stored questions into their criteria.
 void takeQuestions(appdata::Criteria& criteria, const Questions& questions);
-appdata::Criteria criteriaOf(const Values& values);
 
 }  // namespace storage

@@ -189,13 +189,12 @@ TEST_F(Db, PerAppTablesRoundTrip) {
     EXPECT_EQ(scalar("SELECT sql FROM sqlite_master WHERE name = 'fragen007'"), "CREATE TABLE `fragen007` (`frage` TEXT)");
 
     Questions storedQuestions{};
-    Values storedValues{};
     readQuestions(query, 7, storedQuestions);
-    readValues(query, 7, storedValues);
+    const appdata::Criteria storedRatings = readRatings(query, 7);
     EXPECT_EQ(storedQuestions, questions);
     for (std::size_t i = 0; i < values.size(); ++i) {
-        EXPECT_EQ(storedValues[i].weight, values[i].weight);
-        EXPECT_EQ(storedValues[i].rating, values[i].rating);
+        EXPECT_EQ(std::to_string(storedRatings[i].weight), values[i].weight);
+        EXPECT_EQ(std::to_string(storedRatings[i].rating), values[i].rating);
     }
 
     dropAppTables(query, 7);
@@ -207,25 +206,23 @@ TEST_F(Db, ShortPerAppTablesReadTheMissingRowsAsEmpty) {
                          "CREATE TABLE werte005 (gewichtung TEXT, bewertung TEXT); INSERT INTO werte005 VALUES ('50', '80')");
     Query query(connection.db());
     Questions questions;
-    Values values;
     readQuestions(query, 5, questions);
-    readValues(query, 5, values);
+    const appdata::Criteria ratings = readRatings(query, 5);
     EXPECT_EQ(questions[0], "eins");
     EXPECT_EQ(questions[1], "zwei");
     EXPECT_EQ(questions[2], "");
     EXPECT_EQ(questions[17], "");
-    EXPECT_EQ(values[0].weight, "50");
-    EXPECT_EQ(values[0].rating, "80");
-    EXPECT_EQ(values[1].weight, "0");
-    EXPECT_EQ(values[89].rating, "0");
+    EXPECT_EQ(ratings[0].weight, 50);
+    EXPECT_EQ(ratings[0].rating, 80);
+    EXPECT_EQ(ratings[1].weight, 0);
+    EXPECT_EQ(ratings[89].rating, 0);
 }
 
 TEST_F(Db, AMissingPerAppTableIsAnError) {
     Query query(connection.db());
     Questions questions;
-    Values values;
     EXPECT_THROW(readQuestions(query, 9, questions), SQLite::Exception);
-    EXPECT_THROW(readValues(query, 9, values), SQLite::Exception);
+    EXPECT_THROW(readRatings(query, 9), SQLite::Exception);
 }
 
 TEST_F(Db, AFailingStatementUndoesTheWholeTransaction) {

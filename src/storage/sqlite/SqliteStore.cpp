@@ -54,11 +54,7 @@ public:
 
     appdata::Criteria readRatings(int id) override {
         return guarded(file_.path(), [&] {
-            return file_.run([id](Query& query) {
-                Values values;
-                readValues(query, id, values);
-                return criteriaOf(values);
-            });
+            return file_.run([id](Query& query) { return sqlite::readRatings(query, id); });
         });
     }
 

@@ -114,16 +114,24 @@ void readQuestions(Query& query, int id, Questions& questions) {
     }
 }
 
-void readValues(Query& query, int id, Values& values) {
-    for (StoredValue& v : values) v = {"0", "0"};
+appdata::Criteria readRatings(Query& query, int id) {
+    appdata::Criteria criteria;
     const std::string table = valuesTable(id);
     SQLite::Statement& s = query.statement("SELECT * FROM " + table);
     const int weight = columnIndex(s, "gewichtung", table);
     const int rating = columnIndex(s, "bewertung", table);
-    for (StoredValue& value : values) {
+    // Read in place: a list of 499 apps has 90,000 of them.
+    const auto percent = [&s](int column) {
+        const SQLite::Column value = s.getColumn(column);
+        const char* text = value.getText(nullptr);
+        return text ? storedPercent(std::string_view(text, static_cast<std::size_t>(value.getBytes()))) : 0;
+    };
+    for (appdata::Criterion& criterion : criteria) {
         if (!s.executeStep()) break;
-        value = {text(s, weight), text(s, rating)};
+        criterion.weight = percent(weight);
+        criterion.rating = percent(rating);
     }
+    return criteria;
 }
 
 std::set<int> takenIds(Query& query, const std::vector<AppCells>& apps) {

@@ -41,11 +41,12 @@ void createAppTables(Query& query, int id);
 // Empties and refills the questions table, then the values table.
 void writeAppTables(Query& query, int id, const Questions& questions, const Values& values);
 
-// Read the questions table and the values table. A table with fewer rows
-// (only a database changed by other means has one) leaves the rest empty:
-// empty questions, weight and rating "0".
+// Read the questions table, and the values table as the editor shows its
+// weights and ratings (storedPercent). A table with fewer rows (only a
+// database changed by other means has one) leaves the rest empty: empty
+// questions, weight and rating 0.
 void readQuestions(Query& query, int id, Questions& questions);
-void readValues(Query& query, int id, Values& values);
+appdata::Criteria readRatings(Query& query, int id);
 
 // "DROP TABLE" of the values table, then of the questions table.
 void dropAppTables(Query& query, int id);
