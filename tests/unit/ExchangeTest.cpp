@@ -2,6 +2,8 @@
 // file the editor could not hold is refused with its first problem named.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <unistd.h>
 
 #include <fstream>
@@ -85,6 +87,18 @@ TEST(ExchangeFile, WhatIsWrittenReadsBackAsTheSameApps) {
     // Texts are UTF-8 as they are, not escaped to ASCII.
     EXPECT_NE(file.find("Zählen & Üben – ß"), std::string::npos);
     EXPECT_NE(file.find("😀 Emoji 🧮"), std::string::npos);
+}
+
+TEST(ExchangeFile, IsLaidOutAsTheJsonLibraryLaysOutAnyDocument) {
+    std::vector<appdata::App> apps;
+    for (int seed = 0; seed < 5; ++seed) apps.push_back(awkwardApp(seed));
+    apps[2].value.reset();
+    apps[3].classFrom = 20;  // no class the editor shows: left out
+    for (const std::vector<appdata::App>& list : {apps, std::vector<appdata::App>{}}) {
+        const std::string file = exchange::write(list);
+        const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(file);
+        EXPECT_EQ(parsed.dump(2, ' ', false) + "\n", file);
+    }
 }
 
 TEST(ExchangeFile, FixedQuestionsAreWrittenForTheReaderAndIgnoredWhenRead) {
