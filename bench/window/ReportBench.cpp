@@ -21,6 +21,8 @@
 
 #include "app/main.h"
 #include "desktop/QtPlatform.h"
+#include "editing/EditorApp.h"
+#include "evaluation/routinen.h"
 #include "report/AppReport.h"
 #include "ui/UserActions.h"
 
@@ -58,7 +60,8 @@ struct RatedApp {
         day.tm_year = 125;
         day.tm_mon = 4;
         day.tm_mday = 7;
-        return report::appReportHtml(report::appReportOf(form.c), catalogue::Language::German,
+        return report::appReportHtml(report::appReportOf(editing::editorApp(form.c), evaluation::editorInputs(form.c)),
+                                     catalogue::Language::German,
                                      report::reportDay(day, catalogue::Language::German));
     }
 };

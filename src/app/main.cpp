@@ -6,6 +6,7 @@
 #include "app/LangFile.h"
 #include "app/Layout.h"
 #include "app/Today.h"
+#include "editing/EditorApp.h"
 #include "catalogue/Failures.h"
 #include "catalogue/Texts.h"
 #include "evaluation/routinen.h"
@@ -186,7 +187,10 @@ void TForm1::EditQuestionExit(ui::Criterion& criterion) {
     evaluation::checkup(c, nosecondcheck, static_cast<std::uint8_t>(criterion.code));
 }
 
-void TForm1::ButADBerichtClick() { report::saveAppReport(c, platform, language(), today()); }
+void TForm1::ButADBerichtClick() {
+    evaluation::berechnung(c);
+    report::saveAppReport(editing::editorApp(c), evaluation::editorInputs(c), platform, language(), today());
+}
 
 std::tm today() {
     const std::time_t now = std::time(nullptr);

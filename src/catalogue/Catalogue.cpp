@@ -149,4 +149,9 @@ void applyQuestions(ui::Controls& c) {
     }
 }
 
+std::string_view platformName(int platform) {
+    static constexpr std::string_view kNames[ui::kPlatformCount] = {"Android", "iOS", "Online / Web", "Windows", "Linux"};
+    return kNames[platform];
+}
+
 }  // namespace catalogue

@@ -184,11 +184,6 @@ void languageeinfuegen(ui::Controls& c, MessageTexts& messages) {
         {&c.LabADT102, "Mathematischer Inhalt"},
         {&c.LabADT103, "Weitere Lernziele"},
         {&c.LabADT104, "unterstützte Plattformen"},
-        {&c.LabADT105, "Android"},
-        {&c.LabADT106, "iOS"},
-        {&c.LabADT107, "Online / Web"},
-        {&c.LabADT108, "Windows"},
-        {&c.LabADT109, "Linux"},
         {&c.LabADT110, "App geeignet für:"},
         {&c.CkBoxADT101, "Universität"},
         {&c.CkBoxADT102, "Kindergarten"},
@@ -198,6 +193,9 @@ void languageeinfuegen(ui::Controls& c, MessageTexts& messages) {
         {&c.LabADT111, "Links"},
     };
     for (const auto& [control, text] : generalTab) control->setText(text);
+    ui::Label* const platformRows[ui::kPlatformCount] = {&c.LabADT105, &c.LabADT106, &c.LabADT107, &c.LabADT108,
+                                                          &c.LabADT109};
+    for (int p = 0; p < ui::kPlatformCount; ++p) platformRows[p]->setText(std::string(platformName(p)));
 
     applyQuestions(c);
     applyAddedTexts(c, language);

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "catalogue/Catalogue.h"
 #include "catalogue/ReportTexts.h"
 #include "evaluation/Score.h"
 #include "evaluation/Summary.h"
-#include "evaluation/routinen.h"
 #include "report/FileNames.h"
 #include "report/Html.h"
 #include "ui/Dialogs.h"
@@ -18,6 +18,17 @@ using catalogue::ReportTexts;
 
 std::string str(std::string_view text) { return std::string(text); }
 std::string esc(std::string_view text) { return escaped(text); }
+
+// The question the editor shows for a criterion: the catalogue's, the one
+// typed for a free criterion, none for a hidden slot.
+std::string questionOf(const appdata::App& app, ui::Key key) {
+    switch (ui::roleOf(key)) {
+        case ui::SlotRole::Fixed: return str(catalogue::question(key));
+        case ui::SlotRole::Free: return app.criteria[ui::indexOf(key)].question;
+        case ui::SlotRole::Hidden: break;
+    }
+    return {};
+}
 
 // An ARGB colour as HTML writes it.
 std::string htmlColour(evaluation::Color colour) {
@@ -131,38 +142,38 @@ void criteriaTables(std::string& html, const AppReport& r, const ReportTexts& t)
 
 }  // namespace
 
-AppReport appReportOf(const ui::Controls& c) {
+AppReport appReportOf(const appdata::App& app, const evaluation::AppInputs& inputs) {
     AppReport r;
-    r.name = c.EditADT101.text();
-    r.content = c.EditADT102.text();
-    r.goals = c.EditADT103.text();
-    const ui::Label* platformNames[ui::kPlatformCount] = {&c.LabADT105, &c.LabADT106, &c.LabADT107, &c.LabADT108,
-                                                          &c.LabADT109};
+    r.name = app.name;
+    r.content = app.content;
+    r.goals = app.goals;
     for (int p = 0; p < ui::kPlatformCount; ++p)
-        r.platforms.push_back({platformNames[p]->text(), c.platformYes[p]->isChecked(), c.platformLink[p]->text()});
-    r.university = c.CkBoxADT101.isChecked();
-    r.kindergarten = c.CkBoxADT102.isChecked();
-    r.school = c.CkBoxADT103.isChecked();
-    r.classFrom = c.CoBoxADT101.itemIndex() + 1;
-    r.classTo = c.CoBoxADT102.itemIndex() + 1;
+        r.platforms.push_back({str(catalogue::platformName(p)), app.platforms[p].runs, app.platforms[p].link});
+    r.university = app.university;
+    r.kindergarten = app.kindergarten;
+    r.school = app.school;
+    r.classFrom = app.classFrom.value_or(0) + 1;
+    r.classTo = app.classTo.value_or(0) + 1;
 
-    const evaluation::AppInputs inputs = evaluation::editorInputs(c);
     r.value = evaluation::score(inputs).value;
     for (int t = ui::kFirstCategory; t <= ui::kLastCategory; ++t) {
         ReportCategory& category = r.categories.emplace_back();
-        category.caption = c.tabItem[t]->text();
+        category.caption = str(catalogue::category(t).tabCaption);
         category.value = evaluation::categoryValue(inputs, t);
         for (int k = 1; k <= ui::kSlotCount; ++k) {
-            const ui::Criterion& criterion = c.criteria[ui::indexOf({t, k})];
+            const int i = ui::indexOf({t, k});
             // Weighted as the values count it: the bar above 0.
-            if (!(criterion.weightBar->value() > 0)) continue;
-            const int weight = ui::strToInt(criterion.weightLabel->text());
-            const int rating = ui::strToInt(criterion.ratingLabel->text());
-            category.criteria.push_back(
-                {criterion.warningTarget->text(), weight, rating, evaluation::isWeak(weight, rating)});
+            if (!(inputs[i].weight > 0)) continue;
+            const appdata::Criterion& criterion = app.criteria[i];
+            category.criteria.push_back({questionOf(app, {t, k}), criterion.weight, criterion.rating,
+                                         evaluation::isWeak(criterion.weight, criterion.rating)});
         }
     }
-    for (const evaluation::WeakPoint& w : evaluation::weakPoints(c)) r.weakPoints.push_back(evaluation::lineOf(w));
+    for (int i = 0; i < ui::kKeyCount; ++i) {
+        const ui::Key key = ui::keyAt(i);
+        if (evaluation::isWeak(app.criteria[i].weight, app.criteria[i].rating))
+            r.weakPoints.push_back(str(catalogue::category(key.category).tabCaption) + ": " + questionOf(app, key));
+    }
     return r;
 }
 
@@ -201,14 +212,13 @@ std::string appReportHtml(const AppReport& r, catalogue::Language language, cons
     return html;
 }
 
-void saveAppReport(ui::Controls& c, ui::Platform& platform, catalogue::Language language, const std::tm& today) {
-    evaluation::berechnung(c);
+void saveAppReport(const appdata::App& app, const evaluation::AppInputs& inputs, ui::Platform& platform,
+                   catalogue::Language language, const std::tm& today) {
     const ReportTexts& t = catalogue::reportTextsOf(language);
-    const std::optional<std::string> chosen =
-        platform.chooseFileToSave(fileNameFor(c.EditADT101.text(), ".pdf"), {str(t.pdfType)});
+    const std::optional<std::string> chosen = platform.chooseFileToSave(fileNameFor(app.name, ".pdf"), {str(t.pdfType)});
     if (!chosen) return;
     const std::string path = withEnding(*chosen, ".pdf");
-    platform.writePdf(appReportHtml(appReportOf(c), language, reportDay(today, language)), path);
+    platform.writePdf(appReportHtml(appReportOf(app, inputs), language, reportDay(today, language)), path);
     ui::TMisc::Open(platform, path);
 }
 

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "appdata/App.h"
 #include "catalogue/language2.h"
-#include "ui/Controls.h"
+#include "evaluation/Score.h"
 #include "ui/Platform.h"
 
 namespace report {
@@ -49,9 +50,11 @@ struct AppReport {
     std::vector<std::string> weakPoints;  // the lines of the weak-points box
 };
 
-// The app as the editor holds it; the values by the rules of the overall
-// value, the weak points by the warning rule.
-AppReport appReportOf(const ui::Controls& c);
+// The report of an app whose criteria count as the inputs say (the editor's
+// bars, which a stored app holds as whole numbers): the values by the rules
+// of the overall value, the weak points by the warning rule on the app's
+// shown weights and ratings.
+AppReport appReportOf(const appdata::App& app, const evaluation::AppInputs& inputs);
 
 // The day as the report shows it: 17.05.2025 in German, 17 May 2025 in English.
 std::string reportDay(const std::tm& day, catalogue::Language language);
@@ -60,10 +63,10 @@ std::string reportDay(const std::tm& day, catalogue::Language language);
 // pages; every text from the user is escaped.
 std::string appReportHtml(const AppReport& report, catalogue::Language language, const std::string& day);
 
-// BERICHT: computes the values (berechnung, with the first page's refresh),
-// asks for a file suggesting the app's name with ".pdf", writes the report
-// there and hands the file to the desktop to open. A cancelled chooser does
-// nothing more; nothing is stored.
-void saveAppReport(ui::Controls& c, ui::Platform& platform, catalogue::Language language, const std::tm& today);
+// BERICHT, once the values are computed: asks for a file suggesting the
+// app's name with ".pdf", writes the report there and hands the file to the
+// desktop to open. A cancelled chooser does nothing more; nothing is stored.
+void saveAppReport(const appdata::App& app, const evaluation::AppInputs& inputs, ui::Platform& platform,
+                   catalogue::Language language, const std::tm& today);
 
 }  // namespace report
