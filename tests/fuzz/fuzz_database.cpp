@@ -44,6 +44,7 @@
 #include <vector>
 
 #include "Recorder.h"
+#include "TempFolder.h"
 #include "app/main.h"
 #include "storage/AppRecord.h"
 #include "ui/Text.h"
@@ -421,25 +422,6 @@ public:
         queueAnswer(yesNo || buttons.empty() ? yesNoAnswer : ui::resultOf(buttons.front()));
         Recorder::messageDialog(text, type, buttons, defaultButton, std::move(done));
     }
-};
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "appbewertung-fuzz-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) fail("cannot create a temporary folder");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
 };
 
 using Cells = std::vector<std::vector<std::string>>;
