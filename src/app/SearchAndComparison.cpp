@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <ctime>
 
-#include "app/Today.h"
 #include "app/main.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/ComparisonTexts.h"
@@ -87,7 +86,7 @@ void TForm1::ButVglBerichtClick() {
     if (!chosen) return;
     const std::string path = report::withEnding(*chosen, ".pdf");
     const std::string html = report::comparisonHtml(report::comparisonTable(c.TGridVergleich, columns), texts,
-                                                    report::reportDay(today(), lang));
+                                                    report::reportDay(platform.now(), lang));
     platform.writePdf(html, path);
     ui::TMisc::Open(platform, path);
 }

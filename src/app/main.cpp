@@ -1,12 +1,13 @@
 #include "app/main.h"
 
+#include <cstdio>
 #include <ctime>
 
 #include "app/Accessibility.h"
 #include "app/LangFile.h"
 #include "app/Layout.h"
-#include "app/Today.h"
 #include "editing/EditorApp.h"
+#include "catalogue/ExchangeTexts.h"
 #include "catalogue/Failures.h"
 #include "catalogue/Texts.h"
 #include "evaluation/routinen.h"
@@ -23,9 +24,8 @@ ui::Form& designed(ui::Form& form) {
     return form;
 }
 
-// The day's backup is named by the day: YYYY-MM-DD.
-std::string backupDay() {
-    const std::tm day = today();
+// A day as the backups and kept files are named by it: YYYY-MM-DD.
+std::string isoDay(const std::tm& day) {
     char text[16];
     std::strftime(text, sizeof text, "%Y-%m-%d", &day);
     return text;
@@ -34,6 +34,16 @@ std::string backupDay() {
 // The language index kept in lang.txt: 0 German, 1 English.
 constexpr int kGerman = 0;
 constexpr int kEnglish = 1;
+
+// The day of a YYYY-MM-DD text.
+std::tm dayOf(const std::string& isoDay) {
+    std::tm day{};
+    if (std::sscanf(isoDay.c_str(), "%4d-%2d-%2d", &day.tm_year, &day.tm_mon, &day.tm_mday) == 3) {
+        day.tm_year -= 1900;
+        day.tm_mon -= 1;
+    }
+    return day;
+}
 
 }  // namespace
 
@@ -135,16 +145,58 @@ void TForm1::ButStartSTARTClick() {
     writeLanguageIndex(langFilePath(), c.CoBoxStartLanguage.itemIndex());
     catalogue::languageeinfuegen(c, messages);
     describeTrackBars(c, language());
-    FDConnection1.backUpDaily(backupDay());
-    FDConnection1.setConnected(true);
-    if (const auto problem = FDConnection1.store().backupProblem())
-        platform.showMessage(std::string(catalogue::textsOf(language()).backupFailed) + "\n" +
-                             catalogue::describe(*problem, language()));
+    connectStore();
     list::appsneuladen(c, FDConnection1);
     groesseanpassen(c);
     c.PanMain.setVisible(true);
     c.PanStart.setVisible(false);
     c.LabADT1AktRow.setText("0");
+}
+
+void TForm1::connectStore() {
+    const std::string today = isoDay(platform.now());
+    FDConnection1.backUpDaily(today);
+    try {
+        FDConnection1.setConnected(true);
+    } catch (const ui::FailureError& error) {
+        // A file that cannot be read as a database at all: a sound copy
+        // brings the teacher's work back, else it is reported as it is.
+        const bool damaged = error.failure().kind == ui::Failure::Kind::Damaged ||
+                             error.failure().kind == ui::Failure::Kind::EmptyDatabase;
+        if (!damaged || !restoredFromCopy(error.failure(), today)) throw;
+        FDConnection1.setConnected(true);
+    }
+    const catalogue::Texts& texts = catalogue::textsOf(language());
+    if (const auto damage = FDConnection1.store().damage()) {
+        const bool hasCopy = storage::newestSoundCopy(FDConnection1.location()).has_value();
+        if (hasCopy && restoredFromCopy(*damage, today)) {
+            FDConnection1.setConnected(true);
+        } else if (!hasCopy) {
+            platform.showMessageWithDetails(catalogue::formatted(texts.damaged, {FDConnection1.location().where}),
+                                            damage->detail);
+        }
+    }
+    storage::AppStore& store = FDConnection1.store();
+    if (store.readOnly())
+        platform.showMessage(catalogue::formatted(texts.readOnlyDatabase, {FDConnection1.location().where}));
+    if (const auto problem = store.backupProblem())
+        platform.showMessage(std::string(texts.backupFailed) + "\n" + catalogue::describe(*problem, language()));
+}
+
+bool TForm1::restoredFromCopy(const ui::Failure& damage, const std::string& today) {
+    const std::optional<storage::SoundCopy> copy = storage::newestSoundCopy(FDConnection1.location());
+    if (!copy) return false;
+    const catalogue::Texts& texts = catalogue::textsOf(language());
+    const std::string where = FDConnection1.location().where;
+    const std::string question =
+        catalogue::formatted(texts.restoreQuestion, {where, report::reportDay(dayOf(copy->day), language()),
+                                                     "appbewertung-beschaedigt-" + today + ".db"});
+    const int answer = ui::myMessageDialog(platform, question, damage.detail, ui::DialogType::Confirmation,
+                                           {ui::DialogButton::Yes, ui::DialogButton::No}, ui::DialogButton::Yes);
+    if (answer != ui::modal::kYes) return false;
+    FDConnection1.setConnected(false);
+    storage::restoreCopy(FDConnection1.location(), *copy, today);
+    return true;
 }
 
 void TForm1::ButStartTutorial1Click() {
@@ -189,14 +241,7 @@ void TForm1::EditQuestionExit(ui::Criterion& criterion) {
 
 void TForm1::ButADBerichtClick() {
     evaluation::berechnung(c);
-    report::saveAppReport(editing::editorApp(c), evaluation::editorInputs(c), platform, language(), today());
-}
-
-std::tm today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
+    report::saveAppReport(editing::editorApp(c), evaluation::editorInputs(c), platform, language(), platform.now());
 }
 
 void TForm1::EditQuestionChange(ui::Criterion& criterion) { nameTrackBars(criterion, language()); }

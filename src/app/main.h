@@ -94,6 +94,14 @@ public:
 
 private:
     void bindEvents();
+    // START's opening of the store: a damaged one told, and restored from
+    // its newest sound copy when the user wants; one that may only be read
+    // told; a daily copy that failed told.
+    void connectStore();
+    // Asks whether to put the newest sound copy in place of the damaged
+    // store, and does it on Yes. False when there is no copy or the user
+    // said No.
+    bool restoredFromCopy(const ui::Failure& damage, const std::string& today);
     void bindSearchAndComparison();
     // Shows in its column the app chosen in comparedApp[k].
     void showComparedChoice(int k);

@@ -19,6 +19,11 @@ constexpr Texts kGerman{
     .search = "Suchen …",
     .alreadyOpen = "AppBewertung ist bereits mit diesen Daten geöffnet.",
     .backupFailed = "Die tägliche Sicherung der Daten konnte nicht angelegt werden. Die Arbeit geht ohne sie weiter.",
+    .restoreQuestion = "Die Datenbank „%1“ ist beschädigt. Soll die letzte intakte Sicherung vom %2 wiederhergestellt "
+                       "werden? Die beschädigte Datei bleibt als „%3“ daneben erhalten.",
+    .damaged = "Die Datenbank „%1“ ist beschädigt, und es gibt keine intakte Sicherung, aus der sie wiederhergestellt "
+               "werden könnte. Was sich noch lesen lässt, lässt sich exportieren.",
+    .readOnlyDatabase = "Die Datenbank „%1“ kann nur gelesen werden: Änderungen können nicht gespeichert werden.",
     .usage = "Aufruf: appbewertung [--data ORDNER]",
     .about = "Apps für den Mathematikunterricht der Grundschule bewerten und auswählen.",
     .dataOption = "  --data ORDNER  die Daten (appbewertung.db, lang.txt) in ORDNER halten",
@@ -41,6 +46,11 @@ constexpr Texts kEnglish{
     .search = "Search …",
     .alreadyOpen = "AppBewertung is already open with these data.",
     .backupFailed = "Today's backup of the data could not be made. Work goes on without it.",
+    .restoreQuestion = "The database \"%1\" is damaged. Restore the newest sound backup, of %2? The damaged file is "
+                       "kept beside it as \"%3\".",
+    .damaged = "The database \"%1\" is damaged, and there is no sound backup to restore it from. What can still be "
+               "read can be exported.",
+    .readOnlyDatabase = "The database \"%1\" can only be read: changes cannot be saved.",
     .usage = "Usage: appbewertung [--data FOLDER]",
     .about = "Rate and choose apps for mathematics lessons in primary school.",
     .dataOption = "  --data FOLDER  keep the data (appbewertung.db, lang.txt) in FOLDER",

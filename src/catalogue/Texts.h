@@ -28,6 +28,13 @@ struct Texts {
     // START, when the day's copy of the database could not be made; the
     // reason follows on the next line.
     std::string_view backupFailed;
+    // START, when the database is damaged (%1 its file): with a sound copy,
+    // the question whether to restore it (%2 the copy's day, %3 the name the
+    // damaged file is kept under); without one, the message.
+    std::string_view restoreQuestion;
+    std::string_view damaged;
+    // START, when the database (%1) may only be read.
+    std::string_view readOnlyDatabase;
     // --help: the usage line, a sentence on the program, the options, and
     // the label of the data folder's line.
     std::string_view usage;

@@ -78,6 +78,12 @@ public:
     // Why the day's copy asked for at opening was not made; nothing when it
     // was made, or none was due.
     virtual std::optional<ui::Failure> backupProblem() const { return std::nullopt; }
+    // What the check at opening found damaged (Damaged, the findings as the
+    // detail); nothing when the store is sound.
+    virtual std::optional<ui::Failure> damage() const { return std::nullopt; }
+    // Whether the store may only be read: the apps can be read, searched,
+    // compared and exported, but no write will succeed.
+    virtual bool readOnly() const { return false; }
 
     // Every row of table apps, in the order the store gives them, summaries
     // empty; a column without value gives the empty text.
@@ -116,5 +122,17 @@ public:
 // Opens the store at the location: the one place that knows the backends.
 // Throws ui::FailureError when it cannot be opened.
 std::unique_ptr<AppStore> openStore(const Location& location, const Opening& opening);
+
+// A copy of a damaged store to go back to: the newest sound daily copy of
+// a local file (a server keeps its own backups, and has none here).
+struct SoundCopy {
+    std::string path;
+    std::string day;  // YYYY-MM-DD
+};
+std::optional<SoundCopy> newestSoundCopy(const Location& location);
+// Puts the copy in place of the damaged store, which is kept beside it under
+// a name of its own (appbewertung-beschaedigt-YYYY-MM-DD.db for today);
+// returns that name's path. The store must be closed.
+std::string restoreCopy(const Location& location, const SoundCopy& copy, const std::string& today);
 
 }  // namespace storage

@@ -14,6 +14,28 @@ std::size_t StoredList::find(int r) const {
     return npos;
 }
 
+void StoredList::add(AppCells row) {
+    rows.push_back(std::move(row));
+    listRow.push_back(0);
+    source.push_back(npos);
+}
+
+void StoredList::removeCarrying(int id) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (carries(rows[i], id)) continue;
+        if (kept != i) {
+            rows[kept] = std::move(rows[i]);
+            listRow[kept] = listRow[i];
+            source[kept] = source[i];
+        }
+        ++kept;
+    }
+    rows.resize(kept);
+    listRow.resize(kept);
+    source.resize(kept);
+}
+
 namespace {
 
 // An id as the store compares it: a whole number by its value (the list may
@@ -37,6 +59,7 @@ StoredList inListOrder(const Listing& list, std::vector<AppCells> stored) {
     StoredList result;
     result.rows.reserve(stored.size());
     result.listRow.reserve(stored.size());
+    result.source.reserve(stored.size());
     std::vector<bool> placed(stored.size(), false);
     for (std::size_t r = 0; r < list.size(); ++r) {
         const auto it = byKey.find(key(list[r].id, list[r].name));
@@ -46,11 +69,13 @@ StoredList inListOrder(const Listing& list, std::vector<AppCells> stored) {
         placed[i] = true;
         result.rows.push_back(std::move(stored[i]));
         result.listRow.push_back(static_cast<int>(r + 1));
+        result.source.push_back(i);
     }
     for (std::size_t i = 0; i < stored.size(); ++i) {
         if (placed[i]) continue;
         result.rows.push_back(std::move(stored[i]));
         result.listRow.push_back(0);
+        result.source.push_back(i);
     }
     return result;
 }

@@ -31,6 +31,14 @@ struct StoredList {
     // For each row, the list row it stands in, or 0 when the list does not
     // show it.
     std::vector<int> listRow;
+    // For each row, its index among the stored rows it was lined up from;
+    // npos for a row added since.
+    std::vector<std::size_t> source;
+
+    // Appends a row that the store does not hold yet.
+    void add(AppCells row);
+    // Removes every row that carries the id.
+    void removeCarrying(int id);
 
     // The index of the row that stands in list row r; npos when there is
     // none (the app was deleted or renamed meanwhile).

@@ -11,6 +11,15 @@ int myMessageDialog(Platform& platform, const std::string& message, DialogType t
     return result;
 }
 
+int myMessageDialog(Platform& platform, const std::string& message, const std::string& details, DialogType type,
+                    const std::vector<DialogButton>& buttons, DialogButton defaultButton) {
+    int result = modal::kNone;
+    platform.messageDialogWithDetails(message, details, type, buttons, defaultButton,
+                                      [&result](int code) { result = code; });
+    while (result == modal::kNone) platform.processEvents();
+    return result;
+}
+
 void TMisc::Open(Platform& platform, const std::string& target) {
     try {
         platform.open(target);

@@ -13,6 +13,9 @@ namespace ui {
 // returns the code of the pressed button (modal::kYes for Yes).
 int myMessageDialog(Platform& platform, const std::string& message, DialogType type,
                     const std::vector<DialogButton>& buttons, DialogButton defaultButton);
+// The same with details the user opens on demand.
+int myMessageDialog(Platform& platform, const std::string& message, const std::string& details, DialogType type,
+                    const std::vector<DialogButton>& buttons, DialogButton defaultButton);
 
 struct TMisc {
     // Opens a web address, a mailto: address or a file with the desktop's

@@ -13,18 +13,26 @@ struct Failure {
     enum class Kind {
         // An operation on the apps failed; the detail says why.
         Failed,
-        // The database cannot be opened (not a database, not readable).
+        // The database cannot be opened (not readable, not creatable).
         CannotOpen,
         // The database file is empty: it is left as it is.
         EmptyDatabase,
+        // The database is damaged: it cannot be read as a database, or its
+        // check found faults (the detail: the database's message or the
+        // check's output).
+        Damaged,
+        // A write failed because the disk is full.
+        DiskFull,
+        // A write failed because the database, or its folder, may only be
+        // read.
+        ReadOnly,
+        // Another program held the database longer than the program waits.
+        Busy,
         // A table lacks a column the program reads (where: the table,
         // detail: the column).
         MissingColumn,
         // The daily copy could not be made; the detail says why.
         NoBackup,
-        // The daily copy was not made because the database is damaged; the
-        // detail is the check's verdict.
-        NoBackupOfDamaged,
     };
     Kind kind = Kind::Failed;
     std::string where;

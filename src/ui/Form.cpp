@@ -22,6 +22,13 @@ int resultOf(DialogButton button) {
     return modal::kCancel;
 }
 
+std::tm Platform::now() {
+    const std::time_t seconds = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return local;
+}
+
 Form::Form(Platform& platform, double clientWidth, double clientHeight)
     : platform_(platform), clientWidth_(clientWidth), clientHeight_(clientHeight) {}
 

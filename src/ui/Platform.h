@@ -3,6 +3,7 @@
 // implements them with the toolkit; the scenario driver and the tests with a
 // recorder.
 
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -61,6 +62,19 @@ public:
     virtual void processEvents() = 0;
     // A plain information message with one OK button.
     virtual void showMessage(const std::string& text) = 0;
+    // The same two with a part the user opens on demand: the details of a
+    // failure (a check's findings), kept out of the text itself. Without a
+    // place for details, they show the text alone.
+    virtual void messageDialogWithDetails(const std::string& text, const std::string& details, DialogType type,
+                                          const std::vector<DialogButton>& buttons, DialogButton defaultButton,
+                                          std::function<void(int)> done) {
+        (void)details;
+        messageDialog(text, type, buttons, defaultButton, std::move(done));
+    }
+    virtual void showMessageWithDetails(const std::string& text, const std::string& details) {
+        (void)details;
+        showMessage(text);
+    }
     // The report of an error that escaped an event handler.
     virtual void reportError(const std::string& text) = 0;
     // Hands a web address, a mailto: address or a file path to the desktop's
@@ -90,6 +104,9 @@ public:
     // Writes an HTML document to the file as a PDF: A4 portrait, its fonts
     // embedded. Throws std::runtime_error saying why when it cannot.
     virtual void writePdf(const std::string& html, const std::string& path) = 0;
+
+    // The local time now: it dates the day's backup and the reports.
+    virtual std::tm now();
 };
 
 }  // namespace ui

@@ -158,6 +158,26 @@ TEST_F(DiskFull, DeletingKeepsTheAppAndItsId) {
     EXPECT_EQ(program.form.c.TGridMain.cell(col::kId, program.rowOf("Zahlenreise")), "1");
 }
 
+TEST(DiskFullInGerman, TheReportSaysSoInPlainWordsAboveTheDatabasesOwn) {
+    fault::installFaultyDisk();
+    Program program;
+    std::ofstream(program.folder.path() / "lang.txt") << "0\n";
+    program.start();
+    program.saveNew("Zahlenreise", "Addition", 80);
+    program.open("Zahlenreise");
+    fault::setDiskFull(true);
+    program.answer(ui::modal::kYes);
+    ui::user::click(program.form.c.ButADspeichern);
+    fault::setDiskFull(false);
+    const std::string error = program.takeError();
+    EXPECT_EQ(error.rfind("Die Datenbank „" + program.database().string() +
+                              "“ kann nicht geschrieben werden, weil der Datenträger voll ist.",
+                          0),
+              0u)
+        << error;
+    EXPECT_NE(error.find("\ndatabase or disk is full"), std::string::npos) << error;
+}
+
 // --- a list that cannot be read again --------------------------------------------
 
 TEST(UnreadableAfterADelete, TheListKeepsTheOtherAppsAndTheNextSaveDropsNone) {
@@ -280,6 +300,80 @@ TEST(DamagedDatabase, StartShowsAnErrorAndLeavesTheFileAlone) {
         EXPECT_TRUE(program.form.c.PanStart.visible()) << what;
         EXPECT_EQ(bytesOf(program.database()), content) << what;
     }
+}
+
+// A database that opens, but whose check finds a page destroyed: the pages
+// of a list of 60 apps, one of them overwritten.
+std::string databaseWithADestroyedPage() {
+    Program seed;
+    seed.start();
+    for (int i = 0; i < 60; ++i) seed.saveNew("App " + std::to_string(i), std::string(200, 'x'), 50);
+    int page = 0;
+    int pageSize = 0;
+    {
+        SQLite::Database db(seed.database().string(), SQLite::OPEN_READONLY);
+        page = db.execAndGet("SELECT rootpage FROM sqlite_master WHERE name = 'werte030'").getInt();
+        pageSize = db.execAndGet("PRAGMA page_size").getInt();
+    }
+    // The header of one app's values table becomes nonsense; the list and
+    // the other apps still read.
+    std::string bytes = bytesOf(seed.database());
+    const std::size_t start = static_cast<std::size_t>(page - 1) * static_cast<std::size_t>(pageSize);
+    for (std::size_t i = start; i < start + 64; ++i) bytes[i] = static_cast<char>(0xA5);
+    return bytes;
+}
+
+void putFile(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(DamagedDatabase, ACheckThatFailsOffersTheNewestSoundCopyWithTheFindingsAsDetails) {
+    const std::string damaged = databaseWithADestroyedPage();
+    Program sound;
+    sound.start();
+    sound.saveNew("Gesichert", "Inhalt", 50);
+    const std::string copy = bytesOf(sound.database());
+
+    Program program;
+    std::ofstream(program.folder.path() / "lang.txt") << "0\n";
+    putFile(program.database(), damaged);
+    putFile(program.folder.path() / "backup" / "appbewertung-2026-01-10.db", copy);
+    program.answer(ui::modal::kYes);
+    program.start();
+    ASSERT_EQ(program.platform.dialogs.size(), 1u) << (program.platform.errors.empty() ? "" : program.platform.errors.front());
+    const scenario::DialogRecord& question = program.platform.dialogs.front();
+    EXPECT_NE(question.text.find("ist beschädigt"), std::string::npos) << question.text;
+    EXPECT_NE(question.text.find("10.01.2026"), std::string::npos) << question.text;
+    EXPECT_NE(question.details.find("Page"), std::string::npos) << question.details;
+    EXPECT_EQ(question.text.find(question.details), std::string::npos) << "the findings stay in the details";
+    EXPECT_TRUE(program.platform.errors.empty());
+    EXPECT_TRUE(program.platform.messages.empty());
+    EXPECT_EQ(storedApps(program.database()), storedApps(sound.database()));
+    EXPECT_EQ(program.listedApps(), storedApps(sound.database()));
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(program.folder.path()))
+        if (entry.path().filename().string().rfind("appbewertung-beschaedigt-", 0) == 0) {
+            ++kept;
+            EXPECT_EQ(bytesOf(entry.path()), damaged);
+        }
+    EXPECT_EQ(kept, 1);
+}
+
+TEST(DamagedDatabase, ACheckThatFailsWithoutACopyIsToldOnceAndTheListStillOpens) {
+    const std::string damaged = databaseWithADestroyedPage();
+    Program program;
+    putFile(program.database(), damaged);
+    program.start();
+    ASSERT_EQ(program.platform.messages.size(), 1u) << (program.platform.errors.empty() ? "" : program.platform.errors.front());
+    EXPECT_NE(program.platform.messages.front().find("is damaged"), std::string::npos) << program.platform.messages.front();
+    ASSERT_EQ(program.platform.messageDetails.size(), 1u);
+    EXPECT_NE(program.platform.messageDetails.front().find("Page"), std::string::npos);
+    EXPECT_EQ(program.platform.messages.front().find("Page"), std::string::npos) << "the findings stay in the details";
+    EXPECT_TRUE(program.platform.dialogs.empty());
+    EXPECT_TRUE(program.form.c.PanMain.visible());
+    EXPECT_EQ(bytesOf(program.database()), damaged);
+    EXPECT_FALSE(fs::exists(program.folder.path() / "backup")) << "a damaged database pushes no sound copy out";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -150,6 +151,8 @@ std::optional<Operation> replay(const std::string& logPath, Picture& picture, in
 // What the database holds, checked app by app: the apps row, its 90 values
 // and its 18 questions all of one generation, and no table without its app.
 Picture readBack(const std::string& database) {
+    // A program killed before its first START was through made no file.
+    if (!std::filesystem::exists(database)) return {};
     SQLite::Database db(database, SQLite::OPEN_READWRITE);
     EXPECT_EQ(db.execAndGet("PRAGMA integrity_check").getString(), "ok");
     Picture picture;

@@ -25,6 +25,7 @@
 // A field is text with \xHH escapes; "~" is NULL, "#n" an integer, "%x" a
 // real number, "$b" a blob. FUZZ_TRACE=1 prints what the program did.
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 

@@ -88,4 +88,43 @@ TEST_F(AsUser, AUserDataFolderThatCannotBeMadeIsReportedAtStart) {
     fs::permissions(folder.path() / "home", fs::perms::owner_all, fs::perm_options::add);
 }
 
+// A database that may only be read (the file, or its folder, write-protected)
+// is told at START in one sentence; the list still shows it, and a SAVE says
+// in plain words why it failed.
+TEST_F(AsUser, ADatabaseThatMayOnlyBeReadIsToldAtStartAndItsListStillShows) {
+    for (const bool folderProtected : {false, true}) {
+        SCOPED_TRACE(folderProtected ? "folder protected" : "file protected");
+        const fs::path data = folder.path() / (folderProtected ? "a" : "b");
+        fs::create_directories(data);
+        {
+            scenario::Recorder first(data.string() + "/");
+            ASSERT_EQ(startAndSave(first), "");
+        }
+        readOnly(folderProtected ? data : data / "appbewertung.db");
+        // Named with --data, the folder is used whether or not it can be written.
+        scenario::Recorder platform(executable.string() + "/");
+        app::TForm1 f(platform, ui::kDesignClientWidth, ui::kDesignClientHeight, app::Options{data.string()});
+        f.create();
+        ui::user::click(f.c.ButStartSTART);
+        ASSERT_EQ(platform.messages.size(), 1u) << (platform.errors.empty() ? "" : platform.errors.front());
+        EXPECT_EQ(platform.messages.front(),
+                  "The database \"" + (data / "appbewertung.db").string() + "\" can only be read: changes cannot be saved.");
+        EXPECT_TRUE(f.c.PanMain.visible());
+        EXPECT_EQ(f.c.TGridMain.cell(0, 1), "Zahlenhaus");
+
+        ui::user::selectCell(f.c.TGridMain, 0, 1);
+        ui::user::doubleClick(f.c.TGridMain);
+        platform.queueAnswer(ui::modal::kYes);
+        ui::user::click(f.c.ButADspeichern);
+        ASSERT_EQ(platform.errors.size(), 1u);
+        EXPECT_EQ(platform.errors.front().rfind("The database \"" + (data / "appbewertung.db").string() +
+                                                    "\" can only be read.",
+                                                0),
+                  0u)
+            << platform.errors.front();
+        EXPECT_TRUE(f.c.PanAppDet.visible());
+        fs::permissions(data, fs::perms::owner_all, fs::perm_options::add);
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The checks: what was shown, opened and written.
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fnmatch.h>
 
 #include <algorithm>
 #include <fstream>
@@ -19,12 +20,16 @@ std::vector<ui::DialogButton> canonical(std::vector<ui::DialogButton> buttons) {
     return buttons;
 }
 
-void dialog(Run& run, const Words& w) {
+// The oldest dialog not yet checked, whose text is w[2] exactly or, for
+// dialog-with, contains it; then its type, buttons and default button.
+void checkDialog(Run& run, const Words& w, bool whole) {
     auto& dialogs = run.recorder().dialogs;
-    if (dialogs.empty()) fail("expected dialog " + shown(w[2]) + ", found none");
+    const std::string described = (whole ? "dialog " : "a dialog containing ") + shown(w[2]);
+    if (dialogs.empty()) fail("expected " + described + ", found none");
     const DialogRecord d = dialogs.front();
     dialogs.pop_front();
-    if (d.text != w[2]) fail("expected dialog " + shown(w[2]) + ", found " + shown(d.text));
+    if (whole ? d.text != w[2] : d.text.find(w[2]) == std::string::npos)
+        fail("expected " + described + ", found " + shown(d.text));
     if (typeName(d.type) != w[3]) fail("expected dialog type " + w[3] + ", found " + typeName(d.type));
     if (canonical(parseButtons(w[4])) != canonical(d.buttons))
         fail("expected buttons " + w[4] + ", found " + buttonsText(d.buttons));
@@ -32,6 +37,9 @@ void dialog(Run& run, const Words& w) {
     if (wanted.size() != 1 || wanted[0] != d.defaultButton)
         fail("expected default button " + w[5] + ", found " + buttonName(d.defaultButton));
 }
+
+void dialog(Run& run, const Words& w) { checkDialog(run, w, true); }
+void dialogWith(Run& run, const Words& w) { checkDialog(run, w, false); }
 
 // The oldest text not yet checked of a queue; fails when there is none.
 std::string oldest(std::deque<std::string>& queue, const std::string& what, const std::string& wanted) {
@@ -125,11 +133,11 @@ void noFile(Run& run, const Words& w) {
     if (fs::exists(run.path(w[2]))) fail("expected no file " + w[2] + ", found one");
 }
 
-void sql(Run& run, const Words& w) {
-    const std::string& query = w[2];
+// The rows QUERY gives on the SQLite file NAME, as `expect sql` writes them.
+void sqlOn(Run& run, const std::string& name, const std::string& query, const std::string& wanted) {
     std::string found;
     try {
-        SQLite::Database db(run.path("appbewertung.db").string(), SQLite::OPEN_READONLY);
+        SQLite::Database db(run.path(name).string(), SQLite::OPEN_READONLY);
         db.setBusyTimeout(2000);
         SQLite::Statement statement(db, query);
         bool firstRow = true;
@@ -145,7 +153,19 @@ void sql(Run& run, const Words& w) {
     } catch (const std::exception& e) {
         fail("the query " + shown(query) + " failed: " + e.what());
     }
-    if (found != w[3]) fail("expected " + shown(w[3]) + " from " + shown(query) + ", found " + shown(found));
+    if (found != wanted) fail("expected " + shown(wanted) + " from " + shown(query) + ", found " + shown(found));
+}
+
+void count(Run& run, const Words& w) {
+    // One folder at most, then a pattern for the names in it.
+    const fs::path pattern(w[2]);
+    const fs::path folder = run.path(pattern.parent_path().string());
+    std::error_code error;
+    int found = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+        if (::fnmatch(pattern.filename().c_str(), entry.path().filename().c_str(), FNM_PERIOD) == 0) ++found;
+    if (found != parseInt(w[3]))
+        fail("expected " + w[3] + " files matching " + shown(w[2]) + ", found " + std::to_string(found));
 }
 
 }  // namespace
@@ -164,7 +184,10 @@ const HandlerTable& checks() {
         {"lines", {4, lines}},
         {"message-with", {3, messageWith}},
         {"nofile", {3, noFile}},
-        {"sql", {4, sql}},
+        {"sql", {4, [](Run& run, const Words& w) { sqlOn(run, "appbewertung.db", w[2], w[3]); }}},
+        {"sql-on", {5, [](Run& run, const Words& w) { sqlOn(run, w[2], w[3], w[4]); }}},
+        {"dialog-with", {6, dialogWith}},
+        {"count", {4, count}},
     };
     return table;
 }

@@ -9,7 +9,13 @@ namespace scenario {
 
 void Recorder::messageDialog(const std::string& text, ui::DialogType type, const std::vector<ui::DialogButton>& buttons,
                              ui::DialogButton defaultButton, std::function<void(int)> done) {
-    dialogs.push_back({text, type, buttons, defaultButton});
+    messageDialogWithDetails(text, "", type, buttons, defaultButton, std::move(done));
+}
+
+void Recorder::messageDialogWithDetails(const std::string& text, const std::string& details, ui::DialogType type,
+                                        const std::vector<ui::DialogButton>& buttons, ui::DialogButton defaultButton,
+                                        std::function<void(int)> done) {
+    dialogs.push_back({text, details, type, buttons, defaultButton});
     if (answers_.empty()) throw Abort{"a dialog \"" + text + "\" was shown, but no answer was queued"};
     const int code = answers_.front();
     answers_.pop_front();

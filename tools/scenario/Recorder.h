@@ -2,6 +2,7 @@
 // The platform services of a run without a window: dialogs are answered from
 // a queue, and everything shown or opened is recorded for checking.
 
+#include <ctime>
 #include <deque>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ struct ChooserRecord {
 
 struct DialogRecord {
     std::string text;
+    // What the user could open beside the text; empty for most dialogs.
+    std::string details;
     ui::DialogType type;
     std::vector<ui::DialogButton> buttons;
     ui::DialogButton defaultButton;
@@ -47,6 +50,16 @@ public:
                        ui::DialogButton defaultButton, std::function<void(int)> done) override;
     void processEvents() override;
     void showMessage(const std::string& text) override { messages.push_back(text); }
+    void messageDialogWithDetails(const std::string& text, const std::string& details, ui::DialogType type,
+                                  const std::vector<ui::DialogButton>& buttons, ui::DialogButton defaultButton,
+                                  std::function<void(int)> done) override;
+    void showMessageWithDetails(const std::string& text, const std::string& details) override {
+        messages.push_back(text);
+        messageDetails.push_back(details);
+    }
+    // From now on the program's clock reads this local time.
+    void setNow(std::tm now) { now_ = now; }
+    std::tm now() override { return now_ ? *now_ : ui::Platform::now(); }
     void reportError(const std::string& text) override { errors.push_back(text); }
     void open(const std::string& target) override { opened.push_back(target); }
     // A fixed width per UTF-16 code unit: enough for layout rules that add to it.
@@ -69,6 +82,8 @@ public:
     std::deque<std::string> errors;
     std::deque<std::string> opened;
     std::deque<ChooserRecord> choosers;
+    // The details of the messages shown with details, oldest first.
+    std::deque<std::string> messageDetails;
     // How often the program told that it waits for data held elsewhere.
     int waits = 0;
 
@@ -79,6 +94,7 @@ private:
     std::string userFolder_;
     std::deque<int> answers_;
     std::deque<std::optional<std::string>> files_;
+    std::optional<std::tm> now_;
 };
 
 }  // namespace scenario

@@ -1,6 +1,8 @@
 // The set-up steps and the user's actions.
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <cstdio>
+#include <ctime>
 #include <fstream>
 
 #include "Run.h"
@@ -23,14 +25,33 @@ void makeFolder(Run& run, const Words& w) {
     if (error) fail("cannot create the folder " + shown(w[1]) + ": " + error.message());
 }
 
-void runSql(Run& run, const Words& w) {
+// Runs the statement on the SQLite file NAME, creating it (and its folder).
+void runSqlOn(Run& run, const std::string& name, const std::string& statement) {
     try {
-        SQLite::Database db(run.path("appbewertung.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        fs::create_directories(run.path(name).parent_path());
+        SQLite::Database db(run.path(name).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         db.setBusyTimeout(2000);
-        db.exec(w[1]);
+        db.exec(statement);
     } catch (const std::exception& e) {
-        fail("the statement " + shown(w[1]) + " failed: " + e.what());
+        fail("the statement " + shown(statement) + " failed: " + e.what());
     }
+}
+
+void setNow(Run& run, const Words& w) {
+    std::tm now{};
+    char rest = 0;
+    if (std::sscanf(w[1].c_str(), "%4d-%2d-%2d %2d:%2d%c", &now.tm_year, &now.tm_mon, &now.tm_mday, &now.tm_hour,
+                    &now.tm_min, &rest) != 5)
+        fail("now takes \"YYYY-MM-DD HH:MM\", not " + shown(w[1]));
+    now.tm_year -= 1900;
+    now.tm_mon -= 1;
+    now.tm_isdst = -1;
+    // Weekday and day of the year as the calendar has them.
+    std::tm normalised = now;
+    std::mktime(&normalised);
+    now.tm_wday = normalised.tm_wday;
+    now.tm_yday = normalised.tm_yday;
+    run.recorder().setNow(now);
 }
 
 void start(Run& run, const Words& w) {
@@ -92,7 +113,9 @@ const HandlerTable& steps() {
     static const HandlerTable table = {
         {"file", {3, writeFile}},
         {"dir", {2, makeFolder}},
-        {"sql", {2, runSql}},
+        {"sql", {2, [](Run& run, const Words& w) { runSqlOn(run, "appbewertung.db", w[1]); }}},
+        {"sql-on", {3, [](Run& run, const Words& w) { runSqlOn(run, w[1], w[2]); }}},
+        {"now", {2, setNow}},
         {"start", {0, start}},
         {"click", {2, click}},
         {"set", {3, set}},

@@ -27,6 +27,12 @@ ui::FailureError cannotOpen(const std::string& path, const std::string& reason) 
     return ui::FailureError({ui::Failure::Kind::CannotOpen, path, reason});
 }
 
+// Whether the program may write the file and, for its journal, its folder.
+bool writable(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return ::access(path.c_str(), W_OK) == 0 && ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+}
+
 int busyHandler(void* file, int count) { return static_cast<File*>(file)->keepWaiting(count) ? 1 : 0; }
 
 // A missing database file is made whole under another name and then put in
@@ -98,13 +104,41 @@ void File::open(const Opening& opening) {
         existing.executeStep();
         const bool hasApps = existing.getColumn(0).getInt() != 0;
         existing.reset();
-        // A new file holds nothing worth a copy.
-        if (opening.backupDay && existed) backupProblem_ = backUpOncePerDay(*db, path_, *opening.backupDay);
+        readOnly_ = sqlite3_db_readonly(db->getHandle(), "main") == 1 || !writable(path_);
+        const std::string verdict = quickCheck(*db);
+        if (verdict != "ok") damage_ = ui::Failure{ui::Failure::Kind::Damaged, path_, verdict};
+        if (!readOnly_) removeLeftovers(path_);
+        // A new file holds nothing worth a copy, a damaged one would push a
+        // good copy out, and one that may only be read cannot have changed.
+        if (opening.backupDay && existed && !damage_ && !readOnly_)
+            backupProblem_ = backUpOncePerDay(*db, path_, *opening.backupDay);
         if (!hasApps) db->exec(createAppsTableSql());
         db_ = std::move(db);
     } catch (const SQLite::Exception& e) {
-        throw cannotOpen(path_, e.what());
+        ui::Failure failure = failureOf(e, path_);
+        if (failure.kind == ui::Failure::Kind::Failed) failure.kind = ui::Failure::Kind::CannotOpen;
+        throw ui::FailureError(std::move(failure));
     }
+}
+
+ui::Failure failureOf(const SQLite::Exception& error, const std::string& path) {
+    using Kind = ui::Failure::Kind;
+    Kind kind = Kind::Failed;
+    switch (error.getErrorCode()) {
+        case SQLITE_FULL: kind = Kind::DiskFull; break;
+        case SQLITE_READONLY: kind = Kind::ReadOnly; break;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: kind = Kind::Busy; break;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: kind = Kind::Damaged; break;
+        case SQLITE_CANTOPEN:
+            // No journal can be made beside a database whose folder may
+            // only be read.
+            if (!writable(path)) kind = Kind::ReadOnly;
+            break;
+        default: break;
+    }
+    return {kind, path, error.what()};
 }
 
 void Query::exec(const std::string& sql) {

@@ -24,11 +24,12 @@ class Query;
 class File {
 public:
     // Opens the file for reading and writing, creating it when it is
-    // missing, and makes sure the table apps exists. A file that is not a
-    // database is refused (CannotOpen, EmptyDatabase) and left as it is.
-    // When a daily copy is asked for, it is made after the file proved sound
-    // and before anything is written; a copy that fails does not stop the
-    // opening (see backupProblem).
+    // missing, checks it, and makes sure the table apps exists. A file that
+    // is not a database is refused (Damaged, EmptyDatabase, CannotOpen) and
+    // left as it is. When a daily copy is asked for, it is made once the
+    // file proved sound and writable, before anything is written; a copy
+    // that fails does not stop the opening (see backupProblem). What a copy
+    // cut off while it was written left behind goes.
     File(std::string path, const Opening& opening);
     ~File();
     File(const File&) = delete;
@@ -38,6 +39,11 @@ public:
     // Why no copy was made although one was due; nothing when it was made
     // or none was due.
     const std::optional<ui::Failure>& backupProblem() const { return backupProblem_; }
+    // What the check at opening found (Damaged, the check's findings as the
+    // detail); nothing for a sound database.
+    const std::optional<ui::Failure>& damage() const { return damage_; }
+    // Whether the database, or its folder, may only be read.
+    bool readOnly() const { return readOnly_; }
 
     // See AppStore::onWaiting.
     std::function<void(bool waiting)> onWaiting;
@@ -74,9 +80,16 @@ private:
     std::string path_;
     std::unique_ptr<SQLite::Database> db_;
     std::optional<ui::Failure> backupProblem_;
+    std::optional<ui::Failure> damage_;
+    bool readOnly_ = false;
     bool waited_ = false;
     std::chrono::steady_clock::time_point waitBegan_;
 };
+
+// A failure of SQLite's as the program's: what failed by SQLite's code (a
+// full disk, a database that may only be read, one held by another program,
+// a damaged one), where, and SQLite's own message as the detail.
+ui::Failure failureOf(const SQLite::Exception& error, const std::string& path);
 
 // The statements of one operation, run through an open database.
 class Query {

@@ -17,7 +17,7 @@ auto guarded(const std::string& path, Operation&& operation) {
     try {
         return operation();
     } catch (const SQLite::Exception& e) {
-        throw ui::FailureError({ui::Failure::Kind::Failed, path, e.what()});
+        throw ui::FailureError(failureOf(e, path));
     }
 }
 
@@ -33,6 +33,8 @@ public:
     }
 
     std::optional<ui::Failure> backupProblem() const override { return file_.backupProblem(); }
+    std::optional<ui::Failure> damage() const override { return file_.damage(); }
+    bool readOnly() const override { return file_.readOnly(); }
 
     std::vector<AppCells> readList() override {
         return guarded(file_.path(), [&] { return file_.run([](Query& query) { return readApps(query); }); });
@@ -61,7 +63,8 @@ public:
     Saved save(const Listing& list, const Saving& saving) override {
         return guarded(file_.path(), [&] {
             return file_.runInTransaction([&](Query& query) {
-                StoredList apps = inListOrder(list, readApps(query));
+                OtherColumns other;
+                StoredList apps = inListOrder(list, readApps(query, &other));
                 const std::size_t own = saving.isNew ? StoredList::npos : apps.find(saving.listRow);
                 int id = saving.id;
                 if (own == StoredList::npos) {
@@ -69,11 +72,11 @@ public:
                     if (taken.count(id) != 0) id = lowestFreeId(taken);
                     if (id == 0) throw NoFreeId{};
                     createAppTables(query, id);
-                    apps.rows.push_back(rowOf(saving.app, id));
+                    apps.add(rowOf(saving.app, id));
                 } else {
                     apps.rows[own] = rowOf(saving.app, id);
                 }
-                rewriteApps(query, apps.rows);
+                rewriteApps(query, apps.rows, apps.source, other);
                 writeAppTables(query, id, questionsOf(saving.app.criteria), valuesOf(saving.app.criteria));
                 return Saved{std::move(apps.rows), id};
             });
@@ -83,7 +86,8 @@ public:
     std::vector<AppCells> add(const Listing& list, const std::vector<appdata::App>& apps) override {
         return guarded(file_.path(), [&] {
             return file_.runInTransaction([&](Query& query) {
-                StoredList stored = inListOrder(list, readApps(query));
+                OtherColumns other;
+                StoredList stored = inListOrder(list, readApps(query, &other));
                 std::set<int> taken = sqlite::takenIds(query, stored.rows);
                 const int free = freeIdCount(taken);
                 if (free < static_cast<int>(apps.size())) throw TooFewIds{free};
@@ -97,9 +101,9 @@ public:
                     names.insert(named.name);
                     createAppTables(query, id);
                     writeAppTables(query, id, questionsOf(named.criteria), valuesOf(named.criteria));
-                    stored.rows.push_back(rowOf(named, id));
+                    stored.add(rowOf(named, id));
                 }
-                rewriteApps(query, stored.rows);
+                rewriteApps(query, stored.rows, stored.source, other);
                 return std::move(stored.rows);
             });
         });
@@ -108,13 +112,14 @@ public:
     std::vector<AppCells> remove(const Listing& list, int listRow, int id) override {
         return guarded(file_.path(), [&] {
             return file_.runInTransaction([&](Query& query) {
-                StoredList apps = inListOrder(list, readApps(query));
+                OtherColumns other;
+                StoredList apps = inListOrder(list, readApps(query, &other));
                 // Only the app this copy opened, as long as the database
                 // still holds it as read: another copy may have deleted it,
                 // and its id may have gone to a new app since.
                 if (apps.find(listRow) != StoredList::npos) {
-                    std::erase_if(apps.rows, [id](const AppCells& row) { return carries(row, id); });
-                    rewriteApps(query, apps.rows);
+                    apps.removeCarrying(id);
+                    rewriteApps(query, apps.rows, apps.source, other);
                     dropAppTables(query, id);
                 }
                 return std::move(apps.rows);

@@ -10,14 +10,34 @@
 namespace storage::sqlite {
 namespace {
 
-std::string insertAppSql() {
+std::string insertAppSql(const OtherColumns& other) {
     std::string names;
     std::string places;
     for (const AppColumn& column : kAppColumns) {
         names += (names.empty() ? "" : ", ") + std::string(column.name);
         places += places.empty() ? "?" : ", ?";
     }
-    return "INSERT INTO apps (" + names + ") VALUES (" + places + ")";
+    return "INSERT INTO apps (" + names + other.namesSql() + ") VALUES (" + places + other.placesSql() + ")";
+}
+
+const std::vector<std::string_view>& knownAppColumns() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> known;
+        for (const AppColumn& column : kAppColumns) known.push_back(column.name);
+        return known;
+    }();
+    return names;
+}
+
+// The columns of an app's table that the program does not know, with the
+// values of its rows when it has any. Only preparing the table's SELECT
+// tells which columns it has; its rows are read only when there are others.
+OtherColumns otherColumnsOf(Query& query, const std::string& table, const std::vector<std::string_view>& known) {
+    SQLite::Statement& s = query.statement("SELECT * FROM " + table);
+    OtherColumns other(s, known);
+    if (!other.empty())
+        while (s.executeStep()) other.readRow(s);
+    return other;
 }
 
 // Binds a text with its length, so that every byte is kept. The text lives
@@ -48,23 +68,29 @@ std::string createAppsTableSql() {
     return sql + ")";
 }
 
-std::vector<AppCells> readApps(Query& query) {
+std::vector<AppCells> readApps(Query& query, OtherColumns* other) {
     SQLite::Statement& s = query.statement("SELECT * FROM apps");
     std::array<int, kAppColumns.size()> index{};
     for (std::size_t i = 0; i < kAppColumns.size(); ++i) index[i] = columnIndex(s, kAppColumns[i].name, "apps");
+    if (other) *other = OtherColumns(s, knownAppColumns());
     std::vector<AppCells> rows;
     while (s.executeStep()) {
         AppCells& cells = rows.emplace_back();
         for (std::size_t i = 0; i < kAppColumns.size(); ++i) cells[kAppColumns[i].gridColumn] = text(s, index[i]);
+        if (other && !other->empty()) other->readRow(s);
     }
     return rows;
 }
 
-void rewriteApps(Query& query, const std::vector<AppCells>& rows) {
+void rewriteApps(Query& query, const std::vector<AppCells>& rows, const std::vector<std::size_t>& source,
+                 const OtherColumns& other) {
     query.exec("DELETE FROM apps");
-    const std::string sql = insertAppSql();
-    for (const AppCells& row : rows) {
+    const std::string sql = insertAppSql(other);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const AppCells& row = rows[r];
         SQLite::Statement& s = query.statement(sql);
+        if (!other.empty())
+            other.bind(s, static_cast<int>(kAppColumns.size()) + 1, r < source.size() ? source[r] : StoredList::npos);
         for (std::size_t i = 0; i < kAppColumns.size(); ++i) {
             const std::string& cell = row[kAppColumns[i].gridColumn];
             // The id is written as a number, the other columns as text.
@@ -84,21 +110,28 @@ void createAppTables(Query& query, int id) {
 }
 
 void writeAppTables(Query& query, int id, const Questions& questions, const Values& values) {
+    // Row by row, the other columns of each table keep what they held.
     const std::string questionsName = questionsTable(id);
+    const OtherColumns otherQuestions = otherColumnsOf(query, questionsName, {"frage"});
     query.exec("DELETE FROM " + questionsName);
-    const std::string insertQuestion = "INSERT INTO " + questionsName + " (frage) VALUES (?)";
-    for (const std::string& question : questions) {
+    const std::string insertQuestion = "INSERT INTO " + questionsName + " (frage" + otherQuestions.namesSql() +
+                                       ") VALUES (?" + otherQuestions.placesSql() + ")";
+    for (std::size_t r = 0; r < questions.size(); ++r) {
         SQLite::Statement& s = query.statement(insertQuestion);
-        bindText(s, 1, question);
+        bindText(s, 1, questions[r]);
+        if (!otherQuestions.empty()) otherQuestions.bind(s, 2, r);
         s.exec();
     }
     const std::string valuesName = valuesTable(id);
+    const OtherColumns otherValues = otherColumnsOf(query, valuesName, {"gewichtung", "bewertung"});
     query.exec("DELETE FROM " + valuesName);
-    const std::string insertValue = "INSERT INTO " + valuesName + " (gewichtung, bewertung) VALUES (?, ?)";
-    for (const StoredValue& value : values) {
+    const std::string insertValue = "INSERT INTO " + valuesName + " (gewichtung, bewertung" + otherValues.namesSql() +
+                                    ") VALUES (?, ?" + otherValues.placesSql() + ")";
+    for (std::size_t r = 0; r < values.size(); ++r) {
         SQLite::Statement& s = query.statement(insertValue);
-        bindText(s, 1, value.weight);
-        bindText(s, 2, value.rating);
+        bindText(s, 1, values[r].weight);
+        bindText(s, 2, values[r].rating);
+        if (!otherValues.empty()) otherValues.bind(s, 3, r);
         s.exec();
     }
 }
