@@ -76,8 +76,8 @@ void ComboBoxWidget::wheelEvent(QWheelEvent* event) {
 
 namespace {
 
-// Below the lowest control of a scroll box, as above the first.
-constexpr int kContentMargin = 8;
+// Below the lowest control of a scroll box: the page's edge is close below.
+constexpr int kContentMargin = 2;
 // Room kept above or below a row brought into view: the row before it, or
 // the page's title.
 constexpr int kViewMargin = 56;
@@ -90,17 +90,38 @@ ScrollBox::ScrollBox(QWidget* parent) : QGroupBox(parent), area_(new QScrollArea
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setWidgetResizable(false);
-    // The box's own look shows through.
+    area_->setWidget(content_);
+    // Nothing scrolls sideways, not even by keys the controls leave alone:
+    // what lies beyond the right edge stays cut off.
+    QScrollBar* sideways = area_->horizontalScrollBar();
+    connect(sideways, &QScrollBar::rangeChanged, sideways, [sideways] { sideways->setRange(0, 0); });
+    // The box's own look shows through (setWidget fills the content).
     area_->setAutoFillBackground(false);
     area_->viewport()->setAutoFillBackground(false);
     content_->setAutoFillBackground(false);
-    area_->setWidget(content_);
+    if (parent) parent->installEventFilter(this);
+}
+
+void ScrollBox::layOutArea() {
+    QRect inSight = rect();
+    if (QWidget* parent = parentWidget()) inSight &= parent->rect().translated(-pos());
+    area_->setGeometry(inSight.isValid() ? inSight : QRect());
 }
 
 void ScrollBox::resizeEvent(QResizeEvent* event) {
     QGroupBox::resizeEvent(event);
-    area_->setGeometry(rect());
+    layOutArea();
     fitContent();
+}
+
+void ScrollBox::moveEvent(QMoveEvent* event) {
+    QGroupBox::moveEvent(event);
+    layOutArea();
+}
+
+bool ScrollBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) layOutArea();
+    return QGroupBox::eventFilter(watched, event);
 }
 
 void ScrollBox::fitContent() {

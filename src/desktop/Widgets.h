@@ -57,8 +57,9 @@ protected:
 // The widget of a group box that scrolls its content up and down: the box
 // keeps its place and size, and the controls inside keep their places within
 // a content area that is as tall as they need. A vertical scroll bar shows
-// only while the content is taller than the box; what lies beyond the right
-// edge stays cut off, as in a plain box.
+// only while the content is taller than the part of the box in sight (a box
+// may reach below its parent's lower edge); what lies beyond the right edge
+// stays cut off, as in a plain box.
 class ScrollBox : public QGroupBox {
 public:
     explicit ScrollBox(QWidget* parent);
@@ -76,8 +77,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    // The parent's resizes: the box may reach beyond its parent's edge.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The scrolled area covers the part of the box that its parent shows.
+    void layOutArea();
+
     QScrollArea* area_;
     QWidget* content_;
 };

@@ -43,7 +43,7 @@ struct SmallScreenTest : ProgramWindow {
 
     void resizeTo(int width, int height) {
         window.resize(width, height);
-        QCoreApplication::processEvents();
+        QTest::qWait(50);
         ASSERT_EQ(window.size(), QSize(width, height));
     }
 
@@ -89,7 +89,8 @@ TEST_F(SmallScreenTest, PagesScrollOnlyWhereTheirContentDoesNotFit) {
         SCOPED_TRACE(size.width());
         resizeTo(size.width(), size.height());
         for (int page = 1; page <= 10; ++page) {
-            EXPECT_FALSE(scrollBar(page).isVisibleTo(&pageBox(page))) << page;
+            clickTab(page);
+            EXPECT_FALSE(scrollBar(page).isVisible()) << page;
             EXPECT_EQ(pageBox(page).size(), QSize(size.width() - 212, size.height() - 80));
         }
         // Every row where the form places it, relative to its box.
@@ -108,6 +109,17 @@ TEST_F(SmallScreenTest, PagesScrollOnlyWhereTheirContentDoesNotFit) {
     bar.setValue(bar.maximum());
     const QRect row10 = shownIn(2, widget("PanADT210"));
     EXPECT_TRUE(pageBox(2).area()->viewport()->rect().contains(row10)) << row10.y() << " " << row10.height();
+
+    // The narrowest window: the first page is cut at the right, and no key
+    // left alone by a control scrolls it sideways.
+    resizeTo(1024, 600);
+    clickTab(1);
+    QScrollArea& area = *pageBox(1).area();
+    ASSERT_GT(pageBox(1).content()->width(), area.viewport()->width());
+    QTest::keyClick(&area, Qt::Key_Right);
+    QTest::keyClick(&area, Qt::Key_End);
+    EXPECT_EQ(pageBox(1).content()->x(), 0);
+    EXPECT_EQ(area.horizontalScrollBar()->maximum(), 0);
 }
 
 // A wheel turned over a slider that has not the focus is left to what lies
