@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/FormDesign.h"
 
 namespace app {
 
@@ -53,6 +54,17 @@ void groesseanpassen(ui::Controls& c) {
     c.GBoxVgl.setBounds(8, 8, 160, H - 32);
     c.TGridVergleich.setBounds(176, 64, W - 200, H - 88);
     layOutComparison(c, W);
+}
+
+void fitStartPanel(ui::Controls& c, double x, double y) {
+    const double W = c.form.clientWidth();
+    const double H = c.form.clientHeight();
+    ui::Panel& panel = c.PanStart;
+    if (W < ui::kDesignClientWidth || H < ui::kDesignClientHeight) {
+        x = std::max(0.0, std::min(x, W - panel.width()));
+        y = std::max(0.0, std::min(y, H - panel.height()));
+    }
+    panel.setBounds(x, y, panel.width(), panel.height());
 }
 
 }  // namespace app

@@ -74,6 +74,7 @@ void TForm1::bindEvents() {
     c.ButADloeschen.onClick = [this] { ButADloeschenClick(); };
     c.TabItem01.onClick = [this] { TabItem01Click(); };
     c.CkBoxADT103.onChange = [this] { CkBoxADT103Change(); };
+    c.LabADT1AktRow.onChange = [this] { LabADT1AktRowChange(); };
     c.ButMainExport.onClick = [this] { ButMainExportClick(); };
     c.ButADExport.onClick = [this] { ButADExportClick(); };
     c.ButMainImport.onClick = [this] { ButMainImportClick(); };
@@ -114,8 +115,12 @@ void TForm1::FormCreate() {
     }
     if (!applied) c.CoBoxStartLanguage.setItemIndex(kEnglish);
 
-    // Placed once, by fixed offsets from the centre of the client area.
-    c.PanStart.setBounds(form.clientWidth() / 2 - 150, form.clientHeight() / 2 - 200, 750, 624);
+    // Placed by fixed offsets from the centre of the client area; a smaller
+    // window than the design keeps it inside, whenever the size changes.
+    startPanelX_ = form.clientWidth() / 2 - 150;
+    startPanelY_ = form.clientHeight() / 2 - 200;
+    c.PanStart.setBounds(startPanelX_, startPanelY_, 750, 624);
+    fitStartPanel(c, startPanelX_, startPanelY_);
 
     c.PanStart.setVisible(true);
     c.PanMain.setVisible(false);
@@ -127,7 +132,10 @@ void TForm1::FormCreate() {
     nosecondcheck = false;
 }
 
-void TForm1::FormResize() { groesseanpassen(c); }
+void TForm1::FormResize() {
+    groesseanpassen(c);
+    fitStartPanel(c, startPanelX_, startPanelY_);
+}
 
 void TForm1::CoBoxStartLanguageChange() {
     // An index of -1 arrives as 255, like any index outside 0 and 1.
@@ -229,6 +237,10 @@ void TForm1::TGridMainGetCellLayout(int col, int row, ui::CellLayout& layout) {
 void TForm1::TabItem01Click() { evaluation::berechnung(c); }
 
 void TForm1::CkBoxADT103Change() { evaluation::CkBoxADT103Change(c); }
+
+void TForm1::LabADT1AktRowChange() {
+    if (c.LabADT1AktRow.text() == "0") c.TGridMain.clearSelection();
+}
 
 void TForm1::TBarChange(ui::Criterion& criterion, bool weight) {
     evaluation::trackBarChange(c, nosecondcheck, criterion, weight);

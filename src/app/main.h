@@ -65,6 +65,9 @@ public:
     void TBarChange(ui::Criterion& criterion, bool weight);
     // EditADT{t}F09Exit and EditADT{t}F10Exit of categories 2 to 9.
     void EditQuestionExit(ui::Criterion& criterion);
+    // The row pointer changed: at "0" no list row is chosen, and the list
+    // shows none chosen either.
+    void LabADT1AktRowChange();
 
     // --- the list as a table, exchange files (app/Exchange.cpp) -----------
     void ButMainExportClick();
@@ -112,6 +115,10 @@ private:
     void writeExport(const std::string& path, const std::string& content);
 
     Options options_;
+    // The start panel's place as form creation gives it; on a small window
+    // it moves inside the client area (fitStartPanel).
+    double startPanelX_ = 0;
+    double startPanelY_ = 0;
     // Held from START to END: no second copy works on the same data.
     FolderClaim claim_;
     // What the editor's flows work on.

@@ -136,11 +136,15 @@ GridView::GridView(ui::Grid& grid, QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab leaves the list for the next control, as everywhere in the window.
+    setTabKeyNavigation(false);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setVisible(model_->headerRows() > 0);
     horizontalHeader()->setSectionsClickable(true);
+    // Columns are widened and narrowed by dragging the header's borders.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     // Room for the sort mark above the captions, which stand at the bottom.
     horizontalHeader()->setMinimumHeight(fontMetrics().height() + 14);
     horizontalHeader()->setDefaultAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -178,7 +182,7 @@ void GridView::showColumnWidths() {
 void GridView::showSelection() {
     const QModelIndex index = model_->index(model_->viewRow(grid_.selectedRow()), grid_.selectedCol());
     if (index.isValid()) {
-        setCurrentIndex(index);
+        if (index != currentIndex()) setCurrentIndex(index);
     } else {
         selectionModel()->clearCurrentIndex();
         clearSelection();

@@ -218,6 +218,10 @@ void mirror(ui::Control& control, QWidget& widget, ui::Property property) {
             widget.setAccessibleName(qs(control.accessibleName()));
             widget.setAccessibleDescription(qs(control.accessibleDescription()));
             return;
+        case Property::Enabled: widget.setEnabled(control.enabled()); return;
+        case Property::Selection:
+            if (kind == Kind::Grid) as<GridView>(widget).showSelection();
+            return;
         case Property::Lines:
             if (kind == Kind::Memo) showLines(static_cast<ui::Memo&>(control), as<QPlainTextEdit>(widget));
             return;
@@ -243,7 +247,8 @@ void mirrorAll(ui::Control& control, QWidget& widget) {
     for (Property property : {Property::Bounds, Property::Visible, Property::Text, Property::FontColor,
                               Property::Alignment, Property::Checked, Property::ItemIndex, Property::Value,
                               Property::Fill, Property::Placeholder, Property::Lines, Property::ReadOnly,
-                              Property::Cells, Property::ColWidths, Property::TabIndex, Property::Accessible})
+                              Property::Cells, Property::ColWidths, Property::TabIndex, Property::Accessible,
+                              Property::Enabled})
         mirror(control, widget, property);
 }
 

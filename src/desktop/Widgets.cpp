@@ -9,10 +9,16 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "desktop/GridView.h"
@@ -31,14 +37,119 @@ QFont withPointSize(QFont font, double pointSize) {
     return font;
 }
 
-void EditWidget::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
-    if (onFocusIn) onFocusIn(event->reason());
+TrackBarWidget::TrackBarWidget(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
+
+void TrackBarWidget::paintEvent(QPaintEvent* event) {
+    QSlider::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
 }
 
-void EditWidget::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
-    if (onFocusOut) onFocusOut(event->reason());
+void TrackBarWidget::wheelEvent(QWheelEvent* event) {
+    if (hasFocus())
+        QSlider::wheelEvent(event);
+    else
+        event->ignore();
+}
+
+// The frame comes and goes with the focus, whatever the style repaints.
+void TrackBarWidget::focusInEvent(QFocusEvent* event) {
+    QSlider::focusInEvent(event);
+    update();
+}
+
+void TrackBarWidget::focusOutEvent(QFocusEvent* event) {
+    QSlider::focusOutEvent(event);
+    update();
+}
+
+void ComboBoxWidget::wheelEvent(QWheelEvent* event) {
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
+}
+
+namespace {
+
+// Below the lowest control of a scroll box: the page's edge is close below.
+constexpr int kContentMargin = 2;
+// Room kept above or below a row brought into view: the row before it, or
+// the page's title.
+constexpr int kViewMargin = 56;
+
+}  // namespace
+
+ScrollBox::ScrollBox(QWidget* parent) : QGroupBox(parent), area_(new QScrollArea(this)), content_(new QWidget) {
+    area_->setFrameShape(QFrame::NoFrame);
+    area_->setFocusPolicy(Qt::NoFocus);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setWidgetResizable(false);
+    area_->setWidget(content_);
+    // Nothing scrolls sideways, not even by keys the controls leave alone:
+    // what lies beyond the right edge stays cut off.
+    QScrollBar* sideways = area_->horizontalScrollBar();
+    connect(sideways, &QScrollBar::rangeChanged, sideways, [sideways] { sideways->setRange(0, 0); });
+    // The box's own look shows through (setWidget fills the content).
+    area_->setAutoFillBackground(false);
+    area_->viewport()->setAutoFillBackground(false);
+    content_->setAutoFillBackground(false);
+    if (parent) parent->installEventFilter(this);
+}
+
+void ScrollBox::layOutArea() {
+    QRect inSight = rect();
+    if (QWidget* parent = parentWidget()) inSight &= parent->rect().translated(-pos());
+    area_->setGeometry(inSight.isValid() ? inSight : QRect());
+}
+
+void ScrollBox::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    layOutArea();
+    fitContent();
+}
+
+void ScrollBox::moveEvent(QMoveEvent* event) {
+    QGroupBox::moveEvent(event);
+    layOutArea();
+}
+
+bool ScrollBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) layOutArea();
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void ScrollBox::fitContent() {
+    int right = 0;
+    int bottom = 0;
+    for (QWidget* child : content_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isHidden()) continue;
+        right = std::max(right, child->geometry().right() + 1);
+        bottom = std::max(bottom, child->geometry().bottom() + 1);
+    }
+    content_->resize(std::max(right, 1), bottom + kContentMargin);
+}
+
+void ScrollBox::bringIntoView(QWidget* widget) {
+    QWidget* row = widget;
+    while (row && row->parentWidget() != content_) row = row->parentWidget();
+    if (row) area_->ensureWidgetVisible(row, 0, kViewMargin);
+}
+
+ScrollBox* ScrollBox::around(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* box = dynamic_cast<ScrollBox*>(w)) return box;
+    return nullptr;
+}
+
+QWidget* childParent(QWidget* widget) {
+    if (auto* box = dynamic_cast<ScrollBox*>(widget)) return box->content();
+    return widget;
 }
 
 namespace {
@@ -68,6 +179,7 @@ QWidget* create(ui::Control& control, QWidget* parent, const QString& pictureFol
             return frame;
         }
         case ui::Kind::GroupBox:
+            if (static_cast<ui::GroupBox&>(control).scrollsVertically()) return new ScrollBox(parent);
             return new QGroupBox(parent);
         case ui::Kind::Button: {
             auto* button = new QPushButton(parent);
@@ -84,7 +196,7 @@ QWidget* create(ui::Control& control, QWidget* parent, const QString& pictureFol
         }
         case ui::Kind::Edit: {
             const auto& model = static_cast<ui::Edit&>(control);
-            auto* edit = new EditWidget(parent);
+            auto* edit = new QLineEdit(parent);
             if (model.maxLength() > 0) edit->setMaxLength(model.maxLength());
             edit->setFont(withPointSize(edit->font(), model.fontSize()));
             return edit;
@@ -108,13 +220,13 @@ QWidget* create(ui::Control& control, QWidget* parent, const QString& pictureFol
             return radio;
         }
         case ui::Kind::ComboBox: {
-            auto* combo = new QComboBox(parent);
+            auto* combo = new ComboBoxWidget(parent);
             for (const std::string& item : static_cast<ui::ComboBox&>(control).items())
                 combo->addItem(QString::fromStdString(item));
             return combo;
         }
         case ui::Kind::TrackBar: {
-            auto* slider = new QSlider(Qt::Horizontal, parent);
+            auto* slider = new TrackBarWidget(parent);
             slider->setRange(sliderPosition(ui::TrackBar::kMin), sliderPosition(ui::TrackBar::kMax));
             slider->setSingleStep(kSliderStepsPerUnit);
             slider->setPageStep(10 * kSliderStepsPerUnit);

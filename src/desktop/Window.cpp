@@ -8,14 +8,18 @@
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QSlider>
+#include <QTabBar>
 #include <QTimer>
+#include <optional>
 
 #include "desktop/GridView.h"
 #include "desktop/Mirror.h"
 #include "desktop/TabWidget.h"
 #include "desktop/Widgets.h"
+#include "ui/FormDesign.h"
 #include "ui/UserActions.h"
 
 namespace desktop {
@@ -30,10 +34,32 @@ bool byHand(Qt::FocusReason reason) {
            reason == Qt::ShortcutFocusReason;
 }
 
+// The keys the form answers to, without Shift, Ctrl or Alt.
+std::optional<ui::user::Key> modelKey(int key, Qt::KeyboardModifiers modifiers) {
+    using ui::user::Key;
+    if (modifiers & ~Qt::KeypadModifier) return std::nullopt;
+    switch (key) {
+        case Qt::Key_Return: return Key::Return;
+        case Qt::Key_Enter: return Key::Enter;
+        case Qt::Key_Up: return Key::Up;
+        case Qt::Key_Down: return Key::Down;
+        case Qt::Key_Left: return Key::Left;
+        case Qt::Key_Right: return Key::Right;
+        case Qt::Key_PageUp: return Key::PageUp;
+        case Qt::Key_PageDown: return Key::PageDown;
+        case Qt::Key_Home: return Key::Home;
+        case Qt::Key_End: return Key::End;
+        default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
 Window::Window(ui::Form& form, const QString& pictureFolder) : form_(form) {
     setWindowTitle(QString::fromStdString(form_.caption()));
+    // Small enough for a school laptop's screen; the menu columns' buttons
+    // still lie apart.
+    setMinimumSize(pixels(ui::kMinimumClientWidth), pixels(ui::kMinimumClientHeight));
     resize(pixels(form_.clientWidth()), pixels(form_.clientHeight()));
     build(pictureFolder);
     form_.setObserver(this);
@@ -41,6 +67,8 @@ Window::Window(ui::Form& form, const QString& pictureFolder) : form_(form) {
 
 Window::~Window() {
     form_.setObserver(nullptr);
+    // Focus moves while the widgets go are nobody's doing.
+    syncing_ = true;
     // The widgets go while this window still exists: a focused edit that is
     // destroyed reports its focus out, and that must not reach a half-gone window.
     for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete child;
@@ -49,15 +77,20 @@ Window::~Window() {
 void Window::build(const QString& pictureFolder) {
     // Parents come before their children in the model's order.
     for (ui::Control* control : form_.controls()) {
-        QWidget* parent = control->parent() ? widgets_.at(control->parent()) : this;
+        QWidget* parent = control->parent() ? childParent(widgets_.at(control->parent())) : this;
         QWidget* widget = createWidget(*control, parent, pictureFolder);
         widgets_[control] = widget;
         controls_[widget] = control;
     }
     fromModel([this] {
         for (ui::Control* control : form_.controls()) mirrorAll(*control, *widgets_.at(control));
+        for (const auto& [control, widget] : widgets_)
+            if (auto* box = dynamic_cast<ScrollBox*>(widget)) box->fitContent();
     });
-    for (ui::Control* control : form_.controls()) connectUser(*control, *widgets_.at(control));
+    for (ui::Control* control : form_.controls()) {
+        connectUser(*control, *widgets_.at(control));
+        if (control->takesFocus()) watchFocus(*control, *widgets_.at(control));
+    }
 }
 
 template <class F>
@@ -90,7 +123,15 @@ void Window::controlChanged(ui::Control& control, ui::Property property) {
         scheduleGridRefresh(control);
         return;
     }
-    fromModel([&] { mirror(control, *it->second, property); });
+    fromModel([&] {
+        mirror(control, *it->second, property);
+        // A control of a scroll box that moved, grew or came or went: the
+        // box's content is as tall as its controls need.
+        if (property == ui::Property::Bounds || property == ui::Property::Visible) {
+            ScrollBox* box = ScrollBox::around(it->second->parentWidget());
+            if (box && it->second->parentWidget() == box->content()) box->fitContent();
+        }
+    });
 }
 
 void Window::scheduleGridRefresh(ui::Control& grid) {
@@ -111,10 +152,7 @@ void Window::formChanged(ui::FormProperty property) {
             if (!closingByUser_) close();
             QCoreApplication::quit();
             return;
-        case ui::FormProperty::Focus:
-            if (ui::Edit* edit = form_.focusedEdit())
-                fromModel([&] { widgets_.at(edit)->setFocus(Qt::OtherFocusReason); });
-            return;
+        case ui::FormProperty::Focus: fromModel([this] { showFocus(); }); return;
     }
 }
 
@@ -173,31 +211,109 @@ void Window::connectUser(ui::Control& control, QWidget& widget) {
     }
 }
 
-bool Window::isEditWidget(const QWidget* widget) const {
-    const auto it = controls_.find(widget);
-    return it != controls_.end() && it->second->kind() == ui::Kind::Edit;
-}
-
 void Window::connectEdit(ui::Edit& edit, QWidget& widget) {
-    auto& line = static_cast<EditWidget&>(widget);
     // Through user::type, so that the text is cut to the edit's length.
-    connect(&line, &QLineEdit::textEdited, this, [this, &edit](const QString& text) {
+    connect(static_cast<QLineEdit*>(&widget), &QLineEdit::textEdited, this, [this, &edit](const QString& text) {
         byUser(edit, ui::Property::Text, [&] { ui::user::type(edit, text.toStdString()); });
     });
-    line.onFocusIn = [this, &edit](Qt::FocusReason reason) {
-        if (syncing_ || !byHand(reason) || edit.focused()) return;
-        ui::user::focus(edit);
-    };
-    line.onFocusOut = [this, &edit](Qt::FocusReason reason) {
-        // A message box or another program taking the window's focus does
-        // not move the focus off the edit.
-        if (syncing_ || !edit.focused() || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-            return;
-        // Into another edit by hand: its focus-in moves the model's focus,
-        // which raises this edit's exit event.
-        if (byHand(reason) && isEditWidget(QApplication::focusWidget())) return;
-        ui::user::leave(edit);
-    };
+}
+
+// --- keyboard focus and keys --------------------------------------------------
+
+void Window::watchFocus(ui::Control& control, QWidget& widget) {
+    QWidget* target = &widget;
+    if (control.kind() == ui::Kind::TabControl) target = static_cast<QTabWidget&>(widget).tabBar();
+    focusables_[target] = &control;
+    target->installEventFilter(this);
+}
+
+QWidget* Window::focusWidgetOf(ui::Control& control) const {
+    QWidget* widget = widgets_.at(&control);
+    if (control.kind() == ui::Kind::TabControl) return static_cast<QTabWidget*>(widget)->tabBar();
+    return widget;
+}
+
+ui::Control* Window::controlWithFocus() const {
+    for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget()) {
+        const auto it = focusables_.find(w);
+        if (it != focusables_.end()) return it->second;
+    }
+    return nullptr;
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event) {
+    const auto it = focusables_.find(watched);
+    if (it == focusables_.end()) return QWidget::eventFilter(watched, event);
+    ui::Control& control = *it->second;
+    switch (event->type()) {
+        case QEvent::FocusIn: focusIn(control, static_cast<QFocusEvent*>(event)->reason()); break;
+        case QEvent::FocusOut: focusOut(control, static_cast<QFocusEvent*>(event)->reason()); break;
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (keyPressed(control, key->key(), key->modifiers())) return true;
+            break;
+        }
+        default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Window::focusIn(ui::Control& control, Qt::FocusReason reason) {
+    if (syncing_ || !byHand(reason) || control.focused()) return;
+    ui::user::focus(control);
+}
+
+void Window::focusOut(ui::Control& control, Qt::FocusReason reason) {
+    // A message box or another program taking the window's focus does not
+    // move the focus off the control.
+    if (syncing_ || !control.focused() || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    // Into another control by hand: its focus-in moves the form's focus,
+    // which raises an edit's exit event.
+    if (byHand(reason) && controlWithFocus()) return;
+    if (control.kind() == ui::Kind::Edit)
+        ui::user::leave(static_cast<ui::Edit&>(control));
+    else
+        form_.dispatch([this] { form_.clearFocus(); });
+}
+
+// Keys that Qt would take otherwise, or not at all: Return and Enter on a
+// button click it, and every key the form answers to on a grid (Return and
+// Enter open the chosen row).
+bool Window::keyPressed(ui::Control& control, int key, Qt::KeyboardModifiers modifiers) {
+    using ui::user::Key;
+    const std::optional<Key> pressed = modelKey(key, modifiers);
+    if (!pressed || syncing_) return false;
+    const bool confirm = *pressed == Key::Return || *pressed == Key::Enter;
+    if (control.kind() == ui::Kind::Grid || (control.kind() == ui::Kind::Button && confirm)) {
+        ui::user::key(control, *pressed);
+        return true;
+    }
+    return false;
+}
+
+bool Window::focusNextPrevChild(bool next) {
+    // Qt moving the focus off a widget that the form hid is Qt's own affair.
+    if (syncing_) return QWidget::focusNextPrevChild(next);
+    if (ui::Control* from = controlWithFocus())
+        ui::user::key(*from, next ? ui::user::Key::Tab : ui::user::Key::Backtab);
+    else
+        ui::user::tab(form_, next);
+    return true;
+}
+
+void Window::showFocus() {
+    ui::Control* focused = form_.focusedControl();
+    if (!focused) {
+        // Qt moved its focus on from a widget the form hid: the form has
+        // no focus, and neither has the window.
+        if (controlWithFocus()) QApplication::focusWidget()->clearFocus();
+        return;
+    }
+    QWidget* target = focusWidgetOf(*focused);
+    if (focusWidget() == target) return;  // the user's own click
+    target->setFocus(Qt::OtherFocusReason);
+    if (ScrollBox* box = ScrollBox::around(target)) box->bringIntoView(target);
 }
 
 void Window::connectGrid(ui::Grid& grid, QWidget& widget) {
@@ -215,6 +331,8 @@ void Window::connectGrid(ui::Grid& grid, QWidget& widget) {
             });
     connect(&view, &QAbstractItemView::doubleClicked, this,
             [this, &grid] { byUser([&] { ui::user::doubleClick(grid); }); });
+    connect(view.horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this, &grid](int col, int, int width) { byUser([&] { ui::user::resizeColumn(grid, col, width); }); });
     connect(view.horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this, &grid, &view](int col) {
                 byUser([&] { ui::user::headerClick(grid, col); });

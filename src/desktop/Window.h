@@ -24,12 +24,26 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab: the form decides where the focus goes.
+    bool focusNextPrevChild(bool next) override;
+    // The keyboard focus of every control that takes it, and the keys the
+    // form answers to where Qt would do otherwise.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build(const QString& pictureFolder);
     void connectUser(ui::Control& control, QWidget& widget);
     void connectEdit(ui::Edit& edit, QWidget& widget);
     void connectGrid(ui::Grid& grid, QWidget& widget);
+    void watchFocus(ui::Control& control, QWidget& widget);
+    void focusIn(ui::Control& control, Qt::FocusReason reason);
+    void focusOut(ui::Control& control, Qt::FocusReason reason);
+    bool keyPressed(ui::Control& control, int key, Qt::KeyboardModifiers modifiers);
+    void showFocus();
+    // The widget that takes the keyboard focus for control.
+    QWidget* focusWidgetOf(ui::Control& control) const;
+    // The control whose widget has Qt's keyboard focus, or holds it.
+    ui::Control* controlWithFocus() const;
     void connectTabs(ui::TabControl& tabs, QWidget& widget);
 
     // Runs an update that comes from the model. Whatever Qt does meanwhile
@@ -45,11 +59,12 @@ private:
     template <class F>
     void byUser(ui::Control& control, ui::Property property, F&& action);
     void scheduleGridRefresh(ui::Control& grid);
-    bool isEditWidget(const QWidget* widget) const;
 
     ui::Form& form_;
     std::unordered_map<const ui::Control*, QWidget*> widgets_;
     std::unordered_map<const QWidget*, ui::Control*> controls_;
+    // The widgets that take the focus for a control (a tab control's tab bar).
+    std::unordered_map<const QObject*, ui::Control*> focusables_;
     bool syncing_ = false;
     bool closingByUser_ = false;
 };

@@ -33,7 +33,18 @@ const char* kindName(Kind kind) {
 
 Control::Control(Form& form, Kind kind, std::string name, Control* parent)
     : form_(form), kind_(kind), name_(std::move(name)), parent_(parent) {
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        parent_->tabOrder_.push_back(this);
+    }
+}
+
+void Control::setTabOrder(int position) {
+    if (!parent_) return;
+    std::vector<Control*>& order = parent_->tabOrder_;
+    order.erase(std::find(order.begin(), order.end(), this));
+    position = std::clamp(position, 0, static_cast<int>(order.size()));
+    order.insert(order.begin() + position, this);
 }
 
 void Control::setVisible(bool visible) {
@@ -54,6 +65,38 @@ bool Control::isWithin(const Control& container) const {
         if (c == &container) return true;
     return false;
 }
+
+void Control::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    notify(Property::Enabled);
+    if (!enabled) form_.dropFocusIfHidden();
+}
+
+bool Control::enabledWithin() const {
+    for (const Control* c = this; c; c = c->parent_)
+        if (!c->enabled_) return false;
+    return true;
+}
+
+bool Control::takesFocus() const {
+    switch (kind_) {
+        case Kind::Edit:
+        case Kind::Memo:
+        case Kind::Button:
+        case Kind::CheckBox:
+        case Kind::RadioButton:
+        case Kind::ComboBox:
+        case Kind::TrackBar:
+        case Kind::Grid:
+        case Kind::TabControl: return true;
+        default: return false;
+    }
+}
+
+bool Control::focused() const { return form_.focusedControl() == this; }
+
+void Control::setFocus() { form_.setFocus(*this); }
 
 void Control::setX(double x) { setBounds(x, y_, width_, height_); }
 void Control::setY(double y) { setBounds(x_, y, width_, height_); }
@@ -110,10 +153,6 @@ void Label::setHorzAlign(HorzAlign align) {
     horzAlign_ = align;
     notify(Property::Alignment);
 }
-
-bool Edit::focused() const { return form().focusedEdit() == this; }
-
-void Edit::setFocus() { form().setFocus(*this); }
 
 void Edit::setPlaceholder(std::string text) {
     if (text == placeholder_) return;
@@ -255,8 +294,22 @@ void Grid::selectCell(int col, int row) {
     bool allow = true;
     if (onSelectCell && form().loaded()) onSelectCell(col, row, allow);
     if (!allow) return;
+    if (col == selectedCol_ && row == selectedRow_) return;
     selectedCol_ = col;
     selectedRow_ = row;
+    notify(Property::Selection);
+}
+
+void Grid::clearSelection() {
+    if (selectedCol_ < 0 && selectedRow_ < 0) return;
+    selectedCol_ = -1;
+    selectedRow_ = -1;
+    notify(Property::Selection);
+}
+
+int Grid::rowsPerPage() const {
+    if (rowHeight_ <= 0) return 1;
+    return std::max(1, static_cast<int>((height() - fixedRows_ * rowHeight_) / rowHeight_));
 }
 
 std::vector<int> Grid::shownRows() const {
@@ -307,6 +360,10 @@ void TabControl::setTabIndex(int index) {
     if (index == tabIndex_) return;
     tabIndex_ = index;
     notify(Property::TabIndex);
+    // A control on the page that went out of sight hands the focus to the
+    // tabs, from where Tab leads into the page now shown.
+    Control* focused = form().focusedControl();
+    if (focused && focused != this && focused->isWithin(*this) && !form().canFocusNow(*focused)) setFocus();
 }
 
 std::vector<TabPage*> TabControl::pages() const {

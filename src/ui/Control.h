@@ -66,6 +66,8 @@ enum class Property {
     ShownRows,
     SortIndicator,
     Accessible,
+    Enabled,
+    Selection,
 };
 
 class Control {
@@ -79,6 +81,12 @@ public:
     Kind kind() const { return kind_; }
     Control* parent() const { return parent_; }
     const std::vector<Control*>& children() const { return children_; }
+    // The children in their tab order: the order Tab moves the keyboard
+    // focus through them. At first the order they were made in.
+    const std::vector<Control*>& childrenInTabOrder() const { return tabOrder_; }
+    // Puts the control at that position of its parent's tab order (0 the
+    // first); the ones from there on move one on.
+    void setTabOrder(int position);
     Form& form() const { return form_; }
 
     bool visible() const { return visible_; }
@@ -87,6 +95,21 @@ public:
     bool showing() const;
     // Whether this control lies inside container (or is it).
     bool isWithin(const Control& container) const;
+
+    // Whether the user can use the control; a disabled container disables
+    // everything in it.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool enabledWithin() const;
+
+    // Whether a control of this kind can take the keyboard focus at all
+    // (edits, memos, buttons, check boxes, radio buttons, combo boxes,
+    // track bars, grids and tab controls).
+    bool takesFocus() const;
+    bool focused() const;
+    // Gives the control the keyboard focus; the edit that had it raises its
+    // exit event.
+    void setFocus();
 
     double x() const { return x_; }
     double y() const { return y_; }
@@ -117,7 +140,9 @@ private:
     std::string name_;
     Control* parent_;
     std::vector<Control*> children_;
+    std::vector<Control*> tabOrder_;
     bool visible_ = true;
+    bool enabled_ = true;
     double x_ = 0, y_ = 0, width_ = 0, height_ = 0;
     std::string accessibleName_;
     std::string accessibleDescription_;
@@ -174,6 +199,14 @@ class GroupBox : public TextControl {
 public:
     static constexpr Kind kKind = Kind::GroupBox;
     GroupBox(Form& f, std::string n, Control* p) : TextControl(f, kKind, std::move(n), p) {}
+    // Whether the box scrolls its content up and down when the content is
+    // taller than the box (design only). Its controls keep their places
+    // within the content; the box keeps its own place and size.
+    bool scrollsVertically() const { return scrollsVertically_; }
+    void setScrollsVertically(bool scrolls) { scrollsVertically_ = scrolls; }
+
+private:
+    bool scrollsVertically_ = false;
 };
 
 class Button : public ColoredTextControl {
@@ -190,10 +223,16 @@ public:
     Label(Form& f, std::string n, Control* p) : ColoredTextControl(f, kKind, std::move(n), p) {}
     VertAlign vertAlign() const { return vertAlign_; }
     void setVertAlign(VertAlign align);
+    // Raised whenever the program changes the text: a label that holds the
+    // editor's state is watched this way.
+    std::function<void()> onChange;
     HorzAlign horzAlign() const { return horzAlign_; }
     void setHorzAlign(HorzAlign align);
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool wrap) { wordWrap_ = wrap; }
+
+protected:
+    void textChanged() override { raise(onChange); }
 
 private:
     VertAlign vertAlign_ = VertAlign::Center;
@@ -208,8 +247,6 @@ public:
     // Longest text the user can type, in UTF-16 code units; 0 for no limit.
     int maxLength() const { return maxLength_; }
     void setMaxLength(int length) { maxLength_ = length; }
-    bool focused() const;
-    void setFocus();
     std::function<void()> onExit;
     void exited() { raise(onExit); }
     // Raised whenever the text changes, by the user or by the program.
@@ -355,6 +392,12 @@ public:
 
     double colWidth(int col) const;
     void setColWidth(int col, double width);
+    // The height of one row, the header's included (design only).
+    double rowHeight() const { return rowHeight_; }
+    void setRowHeight(double height) { rowHeight_ = height; }
+    // The data rows one page of the grid holds: those that fit below the
+    // header, at least one.
+    int rowsPerPage() const;
 
     // The cell the user selected last; (-1, -1) before any selection.
     int selectedCol() const { return selectedCol_; }
@@ -362,6 +405,9 @@ public:
     // A selection by the user: raises the select-cell event, and the cell
     // becomes the selected one when the handler allows it.
     void selectCell(int col, int row);
+    // No cell selected any more, so that the next selection of any cell,
+    // the one selected before included, is a new one. Raises nothing.
+    void clearSelection();
     void doubleClick() { raise(onDblClick); }
     // Asks the get-cell-layout handler how to draw one cell.
     CellLayout cellLayout(int col, int row);
@@ -396,6 +442,7 @@ private:
     int fixedRows_ = 1;
     std::vector<std::vector<std::string>> rows_;
     std::vector<double> colWidths_;
+    double rowHeight_ = 24;
     int selectedCol_ = -1;
     int selectedRow_ = -1;
 };
@@ -413,6 +460,8 @@ public:
     static constexpr Kind kKind = Kind::TabControl;
     TabControl(Form& f, std::string n, Control* p) : Control(f, kKind, std::move(n), p) {}
     int tabIndex() const { return tabIndex_; }
+    // A control of the page that is no longer shown gives the focus to the
+    // tab control.
     void setTabIndex(int index);
     std::vector<TabPage*> pages() const;
     double tabWidth() const { return tabWidth_; }

@@ -1,5 +1,6 @@
 #include "ui/Form.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace ui {
@@ -77,24 +78,82 @@ void Form::create() {
     if (onCreate) onCreate();
 }
 
-void Form::setFocus(Edit& edit) {
-    if (focused_ == &edit) return;
-    Edit* previous = focused_;
-    focused_ = &edit;
+Edit* Form::focusedEdit() const {
+    return focused_ && focused_->kind() == Kind::Edit ? static_cast<Edit*>(focused_) : nullptr;
+}
+
+void Form::setFocus(Control& control) {
+    if (focused_ == &control) {
+        notify(FormProperty::Focus);
+        return;
+    }
+    Edit* previous = focusedEdit();
+    focused_ = &control;
     notify(FormProperty::Focus);
     if (previous) previous->exited();
 }
 
 void Form::clearFocus() {
-    Edit* previous = focused_;
-    if (!previous) return;
+    if (!focused_) return;
+    Edit* previous = focusedEdit();
     focused_ = nullptr;
     notify(FormProperty::Focus);
-    previous->exited();
+    if (previous) previous->exited();
 }
 
 void Form::dropFocusIfHidden() {
-    if (focused_ && !focused_->showing()) clearFocus();
+    if (focused_ && (!focused_->showing() || !focused_->enabledWithin())) clearFocus();
+}
+
+bool Form::canFocusNow(const Control& control) const {
+    if (!control.takesFocus() || !control.showing() || !control.enabledWithin()) return false;
+    for (const Control* c = &control; c->parent(); c = c->parent()) {
+        if (c->kind() != Kind::TabPage) continue;
+        const auto* tabs = dynamic_cast<const TabControl*>(c->parent());
+        if (!tabs) continue;
+        const auto pages = tabs->pages();
+        const int index = tabs->tabIndex();
+        if (index < 0 || index >= static_cast<int>(pages.size()) || pages[index] != c) return false;
+    }
+    return true;
+}
+
+namespace {
+
+void appendInTabOrder(const Control& container, std::vector<Control*>& order) {
+    for (Control* c : container.childrenInTabOrder()) {
+        order.push_back(c);
+        appendInTabOrder(*c, order);
+    }
+}
+
+}  // namespace
+
+std::vector<Control*> Form::tabOrder() const {
+    std::vector<Control*> order;
+    order.reserve(order_.size());
+    for (Control* screen : topLevel()) {
+        order.push_back(screen);
+        appendInTabOrder(*screen, order);
+    }
+    return order;
+}
+
+Control* Form::nextInTabOrder(const Control* from, bool forward) const {
+    const std::vector<Control*> order = tabOrder();
+    const int count = static_cast<int>(order.size());
+    if (count == 0) return nullptr;
+    int start = forward ? -1 : count;
+    if (from) {
+        const auto it = std::find(order.begin(), order.end(), from);
+        if (it != order.end()) start = static_cast<int>(it - order.begin());
+    }
+    const int step = forward ? 1 : -1;
+    for (int i = 1; i <= count; ++i) {
+        Control* c = order[((start + step * i) % count + count) % count];
+        if (c != from && canFocusNow(*c)) return c;
+    }
+    return from && canFocusNow(*from) ? const_cast<Control*>(from) : nullptr;
 }
 
 void Form::dispatch(const std::function<void()>& action) {

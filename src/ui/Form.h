@@ -80,14 +80,33 @@ public:
     void create();
 
     // --- keyboard focus --------------------------------------------------
-    Edit* focusedEdit() const { return focused_; }
-    // Gives the edit the focus; the edit that had it raises its exit event.
-    void setFocus(Edit& edit);
-    // Takes the focus off the edit that has it, raising its exit event.
+    Control* focusedControl() const { return focused_; }
+    // The focused control when it is an edit.
+    Edit* focusedEdit() const;
+    // Gives the control the focus; the edit that had it raises its exit
+    // event. Giving it again to the control that has it raises nothing, but
+    // tells the window again, so that its focus follows for certain.
+    void setFocus(Control& control);
+    // Takes the focus off the control that has it; an edit raises its exit
+    // event.
     void clearFocus();
-    // Called when a control is hidden: a focused edit that is no longer
-    // showing loses the focus.
+    // Called when a control is hidden or disabled: a focused control that
+    // is no longer showing or enabled loses the focus.
     void dropFocusIfHidden();
+
+    // Whether the user can reach the control with the keyboard now: it
+    // takes the focus, is showing and enabled, and lies on the current page
+    // of every tab control around it.
+    bool canFocusNow(const Control& control) const;
+    // Every control in tab order: the screens in the order they were made,
+    // each followed by its controls, every container by its children in
+    // their tab order (Control::setTabOrder).
+    std::vector<Control*> tabOrder() const;
+    // The control Tab (forward) or Shift+Tab moves the focus to from the
+    // control from (none: from the start or the end): the next one in tab
+    // order that canFocusNow, round the end to the start. Null when there is
+    // none.
+    Control* nextInTabOrder(const Control* from, bool forward) const;
 
     // --- user actions ----------------------------------------------------
     // Runs one action of the user. An error escaping it is shown through the
@@ -121,7 +140,7 @@ private:
     double clientWidth_;
     double clientHeight_;
     bool closed_ = false;
-    Edit* focused_ = nullptr;
+    Control* focused_ = nullptr;
     FormObserver* observer_ = nullptr;
 };
 

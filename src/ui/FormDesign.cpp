@@ -62,6 +62,7 @@ void buildListScreen(Form& form) {
 
 void buildGeneralPage(Form& form, TabPage& page) {
     auto& box = place<GroupBox>(form, "GBoxADT1", &page, 6, 0, 1084, 741);
+    box.setScrollsVertically(true);
 
     auto& title = place<Panel>(form, "PanADT100", &box, 8, 8, 1068, 32);
     auto& titleLabel = place<Label>(form, "LabADT100", &title, 8, 0, 680, 32);
@@ -152,6 +153,7 @@ void buildCriterionRow(Form& form, Control& box, Key key) {
 void buildCategoryPage(Form& form, TabPage& page, int category) {
     const std::string t = std::to_string(category);
     auto& box = place<GroupBox>(form, "GBoxADT" + t, &page, 6, 0, 1084, 741);
+    box.setScrollsVertically(true);
     auto& title = place<Panel>(form, "PanADT" + t + "00", &box, 8, 8, 794, 32);
     place<Label>(form, "LabADT" + t + "00", &title, 8, 0, 780, 32).setFontSize(16);
     for (int slot = 1; slot <= kSlotCount; ++slot) buildCriterionRow(form, box, {category, slot});

@@ -9,6 +9,10 @@ namespace ui {
 // Design client size of the form.
 inline constexpr double kDesignClientWidth = 1296;
 inline constexpr double kDesignClientHeight = 821;
+// The smallest client size the window lets the user give it: the menu
+// columns' buttons still lie apart (IMPORT below VERGLEICH).
+inline constexpr double kMinimumClientWidth = 1024;
+inline constexpr double kMinimumClientHeight = 600;
 
 // Number of columns and design rows of both grids.
 inline constexpr int kGridColumns = 22;

@@ -33,20 +33,22 @@ void addSummaryOfTheApp(Form& form) {
 // Below SAVE in the editor's menu column, with the spacing of the buttons above.
 void addEditorButtons(Form& form) {
     Control* menu = form.find("GBoxAppDet");
-    place<Button>(form, "ButADBericht", menu, 8, 112, 144, 36);
-    place<Button>(form, "ButADExport", menu, 8, 156, 144, 36);
+    // Tab reaches them after SAVE, as they stand, and DELETE last.
+    place<Button>(form, "ButADBericht", menu, 8, 112, 144, 36).setTabOrder(2);
+    place<Button>(form, "ButADExport", menu, 8, 156, 144, 36).setTabOrder(3);
 }
 
 void addListControls(Form& form) {
     Control* pan = form.find("PanMain");
     Control* menu = form.find("GBoxMain");
     // Below the filter box's place, so that the box never covers it.
-    place<Button>(form, "ButMainVergleich", menu, 8, 348, 144, 36);
+    // Tab reaches the menu's buttons from top to bottom.
+    place<Button>(form, "ButMainVergleich", menu, 8, 348, 144, 36).setTabOrder(3);
     // Above FEEDBACK, 44 apart, as FEEDBACK is above END (the layout keeps them there).
-    place<Button>(form, "ButMainImport", menu, 8, 617, 144, 36);
-    place<Button>(form, "ButMainExport", menu, 8, 661, 144, 36);
-    // Above the list, left-aligned with it.
-    place<Edit>(form, "EditMainSuche", pan, 176, 26, 300, 28);
+    place<Button>(form, "ButMainImport", menu, 8, 617, 144, 36).setTabOrder(4);
+    place<Button>(form, "ButMainExport", menu, 8, 661, 144, 36).setTabOrder(5);
+    // Above the list, left-aligned with it; Tab reaches it before the list.
+    place<Edit>(form, "EditMainSuche", pan, 176, 26, 300, 28).setTabOrder(1);
 }
 
 // The third screen: up to three apps side by side.

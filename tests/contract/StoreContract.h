@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "storage/AppStore.h"
@@ -29,6 +30,8 @@ struct Backend {
 };
 
 inline std::string backendName(const ::testing::TestParamInfo<Backend>& info) { return info.param.name; }
+// How a failing test names its backend.
+inline void PrintTo(const Backend& backend, std::ostream* out) { *out << backend.name; }
 
 class StoreContract : public ::testing::TestWithParam<Backend> {
 protected:

@@ -258,7 +258,7 @@ TEST_F(WindowTest, RadioButtonClicksShowTheModelsGroup) {
     EXPECT_TRUE(no.isChecked());
 }
 
-TEST_F(WindowTest, HidingTheFocusedEditInventsNoFocusOnTheNextOne) {
+TEST_F(WindowTest, HidingTheFocusedEditLeavesTheFocusNowhere) {
     showEditor();
     activate();
     ui::Edit& first = *c.criterion({2, 9}).questionEdit;
@@ -270,20 +270,39 @@ TEST_F(WindowTest, HidingTheFocusedEditInventsNoFocusOnTheNextOne) {
     EXPECT_EQ(QApplication::focusWidget(), &widget(first.name()));
 
     form1.form.dispatch([&] { c.criterion({2, 9}).row->setVisible(false); });
-    // Qt moved its focus on by itself: the model hears nothing of it.
-    EXPECT_EQ(QApplication::focusWidget(), &widget(next.name()));
-    EXPECT_EQ(form1.form.focusedEdit(), nullptr);
+    // Qt would move its focus on by itself; the window follows the model,
+    // which gives it to nobody and hears of no focus on the next edit.
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(form1.form.focusedControl(), nullptr);
     EXPECT_EQ(firstExits(), 1);
     EXPECT_EQ(nextExits(), 0);
 }
 
 TEST_F(WindowTest, ResizingTheWindowLaysOutTheForm) {
     clickStart();
-    window.resize(1000, 700);
+    window.resize(1100, 700);
     QCoreApplication::processEvents();
-    EXPECT_EQ(form1.form.clientWidth(), 1000);
+    EXPECT_EQ(form1.form.clientWidth(), 1100);
     EXPECT_EQ(form1.form.clientHeight(), 700);
-    EXPECT_EQ(widget("PanMain").geometry(), QRect(8, 8, 984, 684));
+    EXPECT_EQ(widget("PanMain").geometry(), QRect(8, 8, 1084, 684));
+}
+
+TEST_F(WindowTest, TheWindowIsNeverSmallerThanItsMenusNeed) {
+    clickStart();
+    window.resize(800, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.size(), QSize(1024, 600));
+    EXPECT_EQ(form1.form.clientWidth(), 1024);
+    EXPECT_EQ(form1.form.clientHeight(), 600);
+    // No button of the list's or the editor's menu covers another.
+    for (const char* menu : {"GBoxMain", "GBoxAppDet", "GBoxVgl"}) {
+        std::vector<QRect> buttons;
+        for (QPushButton* button : widget(menu).findChildren<QPushButton*>()) buttons.push_back(button->geometry());
+        ASSERT_GE(buttons.size(), 2u) << menu;
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            for (std::size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(buttons[i].intersects(buttons[j])) << menu << " " << i << " " << j;
+    }
 }
 
 TEST_F(WindowTest, TheWindowsCloseControlClosesTheForm) {

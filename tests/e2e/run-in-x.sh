@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs a test in a virtual X server of its own, on a free display, so that it
-# neither needs nor disturbs the desktop it is started from.
+# neither needs nor disturbs the desktop it is started from. E2E_SCREEN sets
+# the screen's size and depth (default 1400x900x24).
 set -eu
 for tool in xvfb-run Xvfb xauth; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -8,4 +9,4 @@ for tool in xvfb-run Xvfb xauth; do
         exit 1
     fi
 done
-exec xvfb-run -a -e /dev/stderr -s "-screen 0 1400x900x24 -nolisten tcp" "$@"
+exec xvfb-run -a -e /dev/stderr -s "-screen 0 ${E2E_SCREEN:-1400x900x24} -nolisten tcp" "$@"

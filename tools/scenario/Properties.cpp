@@ -118,7 +118,13 @@ const std::multimap<std::string, Property, std::less<>>& properties() {
         {"VertAlign",
          {{K::Label}, 0, [](ui::Control& c, const Args&) -> Reading { return Text{alignName(as<ui::Label>(c).vertAlign())}; }}},
         {"MaxLength", {{K::Edit}, 0, [](ui::Control& c, const Args&) { return exact(as<ui::Edit>(c).maxLength()); }}},
-        {"Focused", {{K::Edit}, 0, [](ui::Control& c, const Args&) -> Reading { return Flag{as<ui::Edit>(c).focused()}; }}},
+        {"Focused",
+         {{}, 0,
+          [](ui::Control& c, const Args&) -> Reading {
+              if (!c.takesFocus()) fail("a " + std::string(ui::kindName(c.kind())) + " never takes the keyboard focus");
+              return Flag{c.focused()};
+          }}},
+        {"Enabled", {{}, 0, [](ui::Control& c, const Args&) -> Reading { return Flag{c.enabled()}; }}},
         {"ReadOnly", {{K::Memo}, 0, [](ui::Control& c, const Args&) -> Reading { return Flag{as<ui::Memo>(c).readOnly()}; }}},
         {"Lines", {{K::Memo}, 0, [](ui::Control& c, const Args&) { return exact(as<ui::Memo>(c).lines().size()); }}},
         {"Line", {{K::Memo}, 1, memoLine}},

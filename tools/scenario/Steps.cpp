@@ -107,6 +107,15 @@ void answer(Run& run, const Words& w) {
     }
 }
 
+// key NAME KEY: the focus to NAME, then KEY pressed on it.
+void pressKey(Run& run, const Words& w) {
+    ui::Control& c = run.control(w[1]);
+    if (!c.takesFocus()) fail(w[1] + " is a " + ui::kindName(c.kind()) + " and cannot take the keyboard focus");
+    const std::optional<ui::user::Key> key = ui::user::keyNamed(w[2]);
+    if (!key || *key == ui::user::Key::Backtab) fail("unknown key " + shown(w[2]));
+    ui::user::key(c, *key);
+}
+
 }  // namespace
 
 const HandlerTable& steps() {
@@ -139,6 +148,7 @@ const HandlerTable& steps() {
           [](Run& run, const Words& w) {
               ui::user::resize(run.program().form, parseNumber(w[1]), parseNumber(w[2]));
           }}},
+        {"key", {3, pressKey}},
         {"answer", {0, answer}},
         {"args", {2, [](Run& run, const Words& w) { run.setArguments(splitWords(w[1])); }}},
         {"close", {1, [](Run& run, const Words&) { ui::user::closeWindow(run.program().form); }}},
