@@ -12,6 +12,7 @@
 #include "evaluation/routinen.h"
 #include "list/AppList.h"
 #include "report/AppReport.h"
+#include "report/FileNames.h"
 #include "ui/Dialogs.h"
 
 namespace app {
@@ -148,7 +149,7 @@ void TForm1::ButStartSTARTClick() {
 }
 
 void TForm1::ButStartTutorial1Click() {
-    ui::TMisc::Open(platform, ressourcenpfad + std::string(catalogue::kTutorialFile));
+    report::openFile(platform, ressourcenpfad + std::string(catalogue::kTutorialFile), language());
 }
 
 void TForm1::ButMainNEUClick() { editing::newApp(editor()); }

@@ -73,6 +73,11 @@ public:
     void setClientSize(double width, double height);
     bool closed() const { return closed_; }
     void close();
+    // The interface's language by its code ("de", "en"): the order in which
+    // the list sorts names, and the language of the desktop's own dialogs,
+    // which the platform is told of on every change.
+    const std::string& language() const { return language_; }
+    void setLanguage(std::string code);
 
     std::function<void()> onCreate;
     std::function<void()> onResize;
@@ -121,6 +126,7 @@ private:
     double clientWidth_;
     double clientHeight_;
     bool closed_ = false;
+    std::string language_ = "de";
     Edit* focused_ = nullptr;
     FormObserver* observer_ = nullptr;
 };

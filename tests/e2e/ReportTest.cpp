@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -80,11 +79,13 @@ struct ReportTest : ::testing::Test {
         ASSERT_TRUE(lang.open(QIODevice::WriteOnly));
         lang.write("0\n");
         lang.close();
-        QDesktopServices::setUrlHandler("file", &opened, "open");
         program = std::make_unique<desktop::Program>(folder.toStdString());
+        program->platform().setFileOpener([this](const QString& path) {
+            opened.open(QUrl::fromLocalFile(path));
+            return true;
+        });
         window = &program->window();
     }
-    void TearDown() override { QDesktopServices::unsetUrlHandler("file"); }
 
     template <class W = QWidget>
     W& widget(const QString& name) {

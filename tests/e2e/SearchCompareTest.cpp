@@ -9,7 +9,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFile>
@@ -29,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/Launcher.h"
 #include "desktop/MessageBoxes.h"
 #include "Driving.h"
 #include "desktop/Program.h"
@@ -117,12 +117,20 @@ void seed(const std::string& database) {
 class OpenedFiles : public QObject {
     Q_OBJECT
 public:
-    OpenedFiles() { QDesktopServices::setUrlHandler("file", this, "opened"); }
-    ~OpenedFiles() override { QDesktopServices::unsetUrlHandler("file"); }
+    explicit OpenedFiles(desktop::QtPlatform& platform) : platform_(platform) {
+        platform.setFileOpener([this](const QString& path) {
+            opened(QUrl::fromLocalFile(path));
+            return true;
+        });
+    }
+    ~OpenedFiles() override { platform_.setFileOpener(desktop::openWithDesktop); }
     QList<QUrl> urls;
 
 public slots:
     void opened(const QUrl& url) { urls << url; }
+
+private:
+    desktop::QtPlatform& platform_;
 };
 
 struct SearchCompareTest : ::testing::Test {
@@ -294,7 +302,7 @@ TEST_F(SearchCompareTest, SearchesSortsOpensTheRightAppAndComparesThree) {
         static_cast<QDialog*>(chooser)->accept();
     });
     answerChooser.start(50);
-    OpenedFiles opened;
+    OpenedFiles opened(program->platform());
     e2e::click(widget("ButVglBericht"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.urls.isEmpty(); }));
     EXPECT_EQ(opened.urls.value(0), QUrl::fromLocalFile(report));
