@@ -73,9 +73,10 @@ public:
     void setClientSize(double width, double height);
     bool closed() const { return closed_; }
     void close();
-    // The interface's language by its code ("de", "en"): the order in which
-    // the list sorts names, and the language of the desktop's own dialogs,
-    // which the platform is told of on every change.
+    // The interface's language by its code ("de", "en"), empty until one is
+    // chosen: the order in which the list sorts names, and the language of
+    // the desktop's own dialogs, which the platform is told of on every
+    // change.
     const std::string& language() const { return language_; }
     void setLanguage(std::string code);
 
@@ -126,7 +127,7 @@ private:
     double clientWidth_;
     double clientHeight_;
     bool closed_ = false;
-    std::string language_ = "de";
+    std::string language_;
     Edit* focused_ = nullptr;
     FormObserver* observer_ = nullptr;
 };
