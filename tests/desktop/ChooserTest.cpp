@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -159,8 +161,11 @@ TEST(Opening, TheOpenersExitCodeTellsWhetherAProgramTookTheFile) {
     EXPECT_FALSE(desktop::launchOpener("/bin/sh", {"-c", "exit 3"}));
     EXPECT_FALSE(desktop::launchOpener("/bin/sh", {"-c", "exit 4"}));
     EXPECT_FALSE(desktop::launchOpener("/nowhere/xdg-open", {"x.pdf"}));
-    // Still running after the wait: it waits for the program it started.
-    EXPECT_TRUE(desktop::launchOpener("/bin/sh", {"-c", "sleep 2"}, 100));
+    // Still running after the wait: it waits for the program it started,
+    // and is let go when it ends.
+    EXPECT_TRUE(desktop::launchOpener("/bin/sh", {"-c", "sleep 0.3"}, 50));
+    EXPECT_EQ(qApp->findChildren<QProcess*>().size(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([] { return qApp->findChildren<QProcess*>().isEmpty(); }, 3000));
 }
 
 TEST(Opening, ThroughXdgOpenWhereThereIsOne) {
