@@ -57,12 +57,14 @@ void answerNextChooser(Seen& seen, const QString& file) {
         timer->stop();
         timer->deleteLater();
         seen.folder = dialog->directory().absolutePath();
-        if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) seen.name = name->text();
-        if (file.isEmpty()) {
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        seen.name = name ? name->text() : "(no name field)";
+        if (file.isEmpty() || !name) {
             dialog->reject();
             return;
         }
-        dialog->selectFile(file);
+        // The user types the file's whole path and takes it.
+        name->setText(file);
         static_cast<QDialog*>(dialog)->accept();  // as its Save or Open button does
     });
     timer->start(20);

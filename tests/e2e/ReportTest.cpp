@@ -228,6 +228,13 @@ TEST_F(ReportTest, TheFirstPageExplainsTheValueAndTheReportPrintsIt) {
         ++questions;
     }
     EXPECT_EQ(questions, 67);
+    // Each heading once in the whole report: none written twice, clipped
+    // away at one page's foot and shown on the next.
+    QStringList headings = {squeezed("Die gewichteten Kriterien")};
+    for (int t = ui::kFirstCategory; t <= ui::kLastCategory; ++t)
+        headings << squeezed(QString::fromStdString(f.c.tabItem[t]->text()) + " (");
+    for (const QString& heading : headings)
+        EXPECT_EQ(pageTexts.join("").count(heading), 1) << heading.toStdString();
     poppler("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", "-singlefile", pdf,
                          QString(SCREENSHOT_FOLDER) + "/report-page1"});
     EXPECT_TRUE(QFile::exists(e2e::screenshotPath("report-page1")));
