@@ -1,7 +1,8 @@
 // Finding the right app in the real program in a real X server: a search
-// typed into the list's search field, a click on the value header, a double
-// click on the searched and sorted list, and three apps compared side by
-// side. Every step through the widgets, with Qt's mouse and key events.
+// typed into the list's search field, a class and a platform picked beside
+// it, a click on the value header, a double click on the searched and sorted
+// list, and three apps compared side by side. Every step through the
+// widgets, with Qt's mouse and key events.
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -219,6 +220,20 @@ TEST_F(SearchCompareTest, SearchesSortsOpensTheRightAppAndComparesThree) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return grid.model()->rowCount() == 4; }));
     EXPECT_EQ(shown(grid, name), (QStringList{"Blitzrechnen", "Mathe-Piraten", "Rechenkönig", "Rechenweg"}));
 
+    // Beside the search field, the class and the platform: which of them
+    // suit class 2 and run on the school's iPads?
+    auto& classes = widget<QComboBox>("CoBoxMainKlasse");
+    auto& platforms = widget<QComboBox>("CoBoxMainPlattform");
+    EXPECT_GT(classes.x(), search.x() + search.width());
+    EXPECT_GT(platforms.x(), classes.x() + classes.width());
+    EXPECT_EQ(classes.y(), search.y());
+    EXPECT_EQ(classes.currentText(), "alle Klassen");
+    EXPECT_EQ(platforms.currentText(), "alle Plattformen");
+    pick("CoBoxMainKlasse", "Klasse 2");
+    EXPECT_EQ(shown(grid, name), (QStringList{"Blitzrechnen", "Mathe-Piraten", "Rechenkönig"}));
+    pick("CoBoxMainPlattform", "iOS");
+    EXPECT_EQ(shown(grid, name), (QStringList{"Blitzrechnen", "Rechenkönig"}));
+
     // The value header: highest first, marked in the header.
     clickHeader(grid, value);
     QStringList values;
@@ -233,7 +248,7 @@ TEST_F(SearchCompareTest, SearchesSortsOpensTheRightAppAndComparesThree) {
     EXPECT_EQ(header.sortIndicatorSection(), value);
     EXPECT_EQ(header.sortIndicatorOrder(), Qt::DescendingOrder);
     const QStringList sortedNames = shown(grid, name);
-    ASSERT_EQ(sortedNames.size(), 4);
+    ASSERT_EQ(sortedNames.size(), 2);
     screenshot("list-searched");
 
     // A double click on the second row shown opens that app.
@@ -251,6 +266,8 @@ TEST_F(SearchCompareTest, SearchesSortsOpensTheRightAppAndComparesThree) {
     e2e::click(widget("ButADZurueck"));
     ASSERT_TRUE(widget("PanMain").isVisible());
     EXPECT_EQ(search.text(), "RECHNEN");
+    EXPECT_EQ(classes.currentText(), "Klasse 2");
+    EXPECT_EQ(platforms.currentText(), "iOS");
     EXPECT_EQ(shown(grid, name), sortedNames);
 
     // The best of them, and two more, side by side.
