@@ -23,13 +23,24 @@ inline std::string seededName(int id) {
 inline constexpr const char* kInsertSeededApp =
     "INSERT INTO apps (id, name, inhalt1, inhalt2, bewertung, linkand, linkios, linkonl, linkwin, linklin, pfand, "
     "pfios, pfonl, pfwin, pflin, uni, kiga, schule, klab, klbis) "
-    "VALUES (?, ?, ?, '', ?, '', '', '', '', '', 'J', 'N', 'J', 'N', 'N', 'N', 'J', 'J', '0', '3')";
+    "VALUES (?, ?, ?, ?, ?, '', '', '', '', '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
+// Apps as varied as a teacher's: further goals with umlauts and ß in every
+// third, the platforms, the kindergarten, the university and the classes
+// changing from app to app.
 inline void insertSeededApp(SQLite::Statement& insert, int id) {
+    const auto flag = [](bool yes) { return yes ? "J" : "N"; };
     insert.bind(1, id);
     insert.bind(2, seededName(id));
     insert.bind(3, "Inhalt " + std::to_string(id));
-    insert.bind(4, std::to_string(id % 101));
+    insert.bind(4, id % 3 == 0 ? "Größen schätzen, Zählen üben" : "");
+    insert.bind(5, std::to_string(id % 101));
+    for (int p = 0; p < 5; ++p) insert.bind(6 + p, flag((id >> p) & 1));
+    insert.bind(11, flag(id % 7 == 0));
+    insert.bind(12, flag(id % 5 == 0));
+    insert.bind(13, flag(id % 5 != 0));
+    insert.bind(14, std::to_string(id % 4));
+    insert.bind(15, std::to_string(id % 4 + id % 6));
     insert.exec();
     insert.reset();
 }

@@ -8,7 +8,7 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
 # Packages for building and running the program.
 PROGRAM_PACKAGES=(build-essential cmake g++ qt6-base-dev qt6-qpa-plugins libsqlitecpp-dev
-                  libsqlite3-dev nlohmann-json3-dev fonts-dejavu-core)
+                  libsqlite3-dev nlohmann-json3-dev fonts-dejavu-core libicu-dev qt6-translations-l10n)
 # Packages the tests add: unit tests, benchmarks, the real window under X and
 # the fuzz targets (clang with libFuzzer), the PDF report's checks (poppler-utils).
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev desktop-file-utils appstream

@@ -1,5 +1,5 @@
-// The list screen's search and sort, and the comparison screen: up to three
-// apps of the list side by side, with a report of them.
+// The list screen's search, choices and sort, and the comparison screen: up
+// to three apps of the list side by side, with a report of them.
 #include <cstdint>
 #include <ctime>
 
@@ -19,6 +19,8 @@ namespace app {
 
 void TForm1::bindSearchAndComparison() {
     c.EditMainSuche.onChange = [this] { EditMainSucheChange(); };
+    c.CoBoxMainKlasse.onChange = [this] { CoBoxMainKlasseChange(); };
+    c.CoBoxMainPlattform.onChange = [this] { CoBoxMainPlattformChange(); };
     c.TGridMain.onHeaderClick = [this](int col) { TGridMainHeaderClick(col); };
     c.ButMainVergleich.onClick = [this] { ButMainVergleichClick(); };
     c.ButVglZurueck.onClick = [this] { ButVglZurueckClick(); };
@@ -32,6 +34,10 @@ void TForm1::bindSearchAndComparison() {
 }
 
 void TForm1::EditMainSucheChange() { list::EditMainSucheChange(c); }
+
+void TForm1::CoBoxMainKlasseChange() { list::CoBoxMainKlasseChange(c); }
+
+void TForm1::CoBoxMainPlattformChange() { list::CoBoxMainPlattformChange(c); }
 
 void TForm1::TGridMainHeaderClick(int col) { list::TGridMainHeaderClick(c, col); }
 
@@ -88,7 +94,7 @@ void TForm1::ButVglBerichtClick() {
     const std::string html = report::comparisonHtml(report::comparisonTable(c.TGridVergleich, columns), texts,
                                                     report::reportDay(platform.now(), lang));
     platform.writePdf(html, path);
-    ui::TMisc::Open(platform, path);
+    report::openFile(platform, path, lang);
 }
 
 void TForm1::CoBoxVgl1Change() { showComparedChoice(0); }

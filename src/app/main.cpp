@@ -13,6 +13,7 @@
 #include "evaluation/routinen.h"
 #include "list/AppList.h"
 #include "report/AppReport.h"
+#include "report/FileNames.h"
 #include "ui/Dialogs.h"
 
 namespace app {
@@ -208,7 +209,7 @@ bool TForm1::restoredFromCopy(const ui::Failure& damage, const std::string& toda
 }
 
 void TForm1::ButStartTutorial1Click() {
-    ui::TMisc::Open(platform, ressourcenpfad + std::string(catalogue::kTutorialFile));
+    report::openFile(platform, ressourcenpfad + std::string(catalogue::kTutorialFile), language());
 }
 
 void TForm1::ButMainNEUClick() { editing::newApp(editor()); }

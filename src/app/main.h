@@ -74,8 +74,10 @@ public:
     void ButADExportClick();
     void ButMainImportClick();
 
-    // --- the list's search and sort, the comparison screen -----------------
+    // --- the list's search, choices and sort, the comparison screen ---------
     void EditMainSucheChange();
+    void CoBoxMainKlasseChange();
+    void CoBoxMainPlattformChange();
     void TGridMainHeaderClick(int col);
     void ButMainVergleichClick();
     void ButVglZurueckClick();

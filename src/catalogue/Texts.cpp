@@ -1,6 +1,7 @@
 #include "catalogue/Texts.h"
 
 #include <string>
+#include <vector>
 
 #include "catalogue/Catalogue.h"
 
@@ -17,6 +18,13 @@ constexpr Texts kGerman{
     .comparison = "Vergleich",
     .back = "ZURÜCK",
     .search = "Suchen …",
+    .allClasses = "alle Klassen",
+    .kindergarten = "Kindergarten",
+    .schoolClass = "Klasse ",
+    .university = "Universität",
+    .allPlatforms = "alle Plattformen",
+    .cannotOpen = "Die Datei „%1“ kann nicht geöffnet werden: Auf diesem Computer ist kein Programm dafür "
+                  "eingerichtet. Sie liegt im Ordner „%2“.",
     .alreadyOpen = "AppBewertung ist bereits mit diesen Daten geöffnet.",
     .backupFailed = "Die tägliche Sicherung der Daten konnte nicht angelegt werden. Die Arbeit geht ohne sie weiter.",
     .restoreQuestion = "Die Datenbank „%1“ ist beschädigt. Soll die letzte intakte Sicherung vom %2 wiederhergestellt "
@@ -44,6 +52,13 @@ constexpr Texts kEnglish{
     .comparison = "Comparison",
     .back = "BACK",
     .search = "Search …",
+    .allClasses = "all classes",
+    .kindergarten = "Kindergarten",
+    .schoolClass = "Class ",
+    .university = "University",
+    .allPlatforms = "all platforms",
+    .cannotOpen = "The file “%1” cannot be opened: no program on this computer is set up for it. It lies in "
+                  "the folder “%2”.",
     .alreadyOpen = "AppBewertung is already open with these data.",
     .backupFailed = "Today's backup of the data could not be made. Work goes on without it.",
     .restoreQuestion = "The database \"%1\" is damaged. Restore the newest sound backup, of %2? The damaged file is "
@@ -79,6 +94,16 @@ void applyAddedTexts(ui::Controls& c, Language language) {
     c.ButVglZurueck.setText(text(t.back));
     c.ButVglBericht.setText(text(t.report));
     c.EditMainSuche.setPlaceholder(text(t.search));
+    std::vector<std::string> classes = {text(t.allClasses), text(t.kindergarten)};
+    for (int k = 1; k <= 13; ++k) classes.push_back(text(t.schoolClass) + std::to_string(k));
+    classes.push_back(text(t.university));
+    c.CoBoxMainKlasse.setItems(std::move(classes));
+    // The platforms by the names the editor gives them, in its order.
+    std::vector<std::string> platforms = {text(t.allPlatforms)};
+    for (int p = 0; p < ui::kPlatformCount; ++p) platforms.push_back(text(platformName(p)));
+    c.CoBoxMainPlattform.setItems(std::move(platforms));
+    for (ui::ComboBox* choice : {&c.CoBoxMainKlasse, &c.CoBoxMainPlattform})
+        if (choice->itemIndex() < 0) choice->setItemIndex(0);
     for (int k = ui::kFirstCategory; k <= ui::kLastCategory; ++k)
         c.categoryCaption[k]->setText(std::string(category(k).tabCaption));
 }

@@ -22,6 +22,17 @@ struct Texts {
     std::string_view comparison;   // GBoxVgl
     std::string_view back;         // ButVglZurueck
     std::string_view search;       // EditMainSuche's placeholder
+    // The items of CoBoxMainKlasse: every app, the kindergarten, "Klasse 1"
+    // to "Klasse 13" (the word, then the number), the university.
+    std::string_view allClasses;
+    std::string_view kindergarten;
+    std::string_view schoolClass;
+    std::string_view university;
+    // The first item of CoBoxMainPlattform; the platforms follow by the
+    // editor's names of them.
+    std::string_view allPlatforms;
+    // A file that nothing on the desktop can open: its name, then its folder.
+    std::string_view cannotOpen;
 
     // START, when another running copy holds the data folder.
     std::string_view alreadyOpen;

@@ -48,6 +48,8 @@ std::string str(std::string_view text) { return std::string(text); }
 
 Language languageOf(int index) { return index == 0 ? Language::German : Language::English; }
 
+std::string_view languageCode(Language language) { return language == Language::German ? "de" : "en"; }
+
 std::string windowCaption(Language language) {
     return language == Language::German
                ? "AppBewertung – Entscheidungshilfe zur Auswahl von Mathematik-Apps für die Grundschule – "
@@ -132,6 +134,7 @@ void languagestart(ui::Controls& c, const std::string& exepfad, std::uint8_t lan
     const StartTexts& texts = language == Language::German ? kGermanStart : kEnglishStart;
 
     c.form.setCaption(windowCaption(language));
+    c.form.setLanguage(str(languageCode(language)));
     c.ButStartSTART.setText(str(texts.start));
     c.ButStartENDE.setText(str(texts.end));
     c.ButStartTutorial1.setText(str(texts.tutorialLink));

@@ -17,6 +17,8 @@ enum class Language { German, English };
 // The language of an index of the language choice: 0 is German; 1, and any
 // other index, English.
 Language languageOf(int index);
+// The code of a language ("de", "en"), as the form and the desktop know it.
+std::string_view languageCode(Language language);
 
 // The program's version, shown in the window caption and by --version.
 inline constexpr std::string_view kVersion = "1.22";

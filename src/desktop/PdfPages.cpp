@@ -25,8 +25,8 @@ struct Span {
     bool keepWithNext = false;  // a heading
 };
 
-// What must stay together on one page: each line outside tables, each table
-// row whole (its padding and borders included), each heading with what
+// What must stay together on one page: each paragraph outside tables, each
+// table row whole (its padding and borders included), each heading with what
 // follows it.
 QList<Span> unbreakableSpans(QTextDocument& document) {
     QAbstractTextDocumentLayout& layout = *document.documentLayout();
@@ -55,12 +55,15 @@ QList<Span> unbreakableSpans(QTextDocument& document) {
             }
             continue;
         }
+        // A paragraph stays whole: a page cut between two lines of one block
+        // would write the line above the cut on the next page too, clipped
+        // away but there for copy and search.
         const bool heading = block.blockFormat().headingLevel() > 0;
         const QTextLayout& lines = *block.layout();
-        for (int i = 0; i < lines.lineCount(); ++i) {
-            const QRectF line = lines.lineAt(i).rect().translated(rect.topLeft());
-            spans.append({line.top(), line.bottom(), 0, heading});
-        }
+        if (lines.lineCount() == 0) continue;
+        const QRectF first = lines.lineAt(0).rect().translated(rect.topLeft());
+        const QRectF last = lines.lineAt(lines.lineCount() - 1).rect().translated(rect.topLeft());
+        spans.append({first.top(), last.bottom(), 0, heading});
     }
     std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.top < b.top; });
 
@@ -122,7 +125,11 @@ void printOnPages(QTextDocument& document, QPagedPaintDevice& device) {
         const PageSlice& page = pages[i];
         painter.save();
         painter.translate(0, -page.top);
-        document.drawContents(&painter, QRectF(0, page.top, paper.width(), page.bottom - page.top));
+        // Text is written for every line the clip touches, even where the
+        // clip hides it: a line that begins at the cut would be on both pages.
+        const qreal inside = 0.5;
+        document.drawContents(&painter,
+                              QRectF(0, page.top + inside, paper.width(), page.bottom - page.top - 2 * inside));
         painter.restore();
         painter.setFont(footerFont);
         painter.setPen(QColor(0x60, 0x60, 0x60));

@@ -1,7 +1,8 @@
 #pragma once
 // Printing a text document on pages without cutting through a table row or
-// a line of text, and without leaving a heading alone at a page's foot:
-// Qt's own pagination splits a row whose first line still fits.
+// a paragraph, and without leaving a heading alone at a page's foot: Qt's
+// own pagination splits a row whose first line still fits. Each line is
+// written on one page only.
 
 #include <QList>
 
@@ -17,8 +18,8 @@ struct PageSlice {
 };
 
 // Where the pages of a document laid out as one long page begin and end:
-// every page at most pageHeight high, cut between table rows and lines,
-// a heading kept with what follows it. Something taller than a page is cut
+// every page at most pageHeight high, cut between table rows and
+// paragraphs, a heading kept with what follows it. Something taller than a page is cut
 // where the page ends.
 QList<PageSlice> pageSlices(QTextDocument& document, qreal pageHeight);
 

@@ -24,6 +24,7 @@ public:
     bool start();
 
     app::TForm1& form1() { return form1_; }
+    QtPlatform& platform() { return platform_; }
     Window& window() { return window_; }
 
 private:

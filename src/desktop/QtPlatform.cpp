@@ -7,6 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -18,13 +22,16 @@
 #include <QFontMetrics>
 #include <QUrl>
 
+#include "desktop/Launcher.h"
 #include "desktop/MessageBoxes.h"
 #include "desktop/PdfPages.h"
 #include "desktop/Widgets.h"
 
 namespace desktop {
 
-QtPlatform::QtPlatform(std::string folder) : folder_(std::move(folder)) {}
+QtPlatform::QtPlatform(std::string folder) : folder_(std::move(folder)), openFile_(openWithDesktop) {}
+
+QtPlatform::~QtPlatform() = default;
 
 std::string QtPlatform::applicationFolder() { return (QCoreApplication::applicationDirPath() + "/").toStdString(); }
 
@@ -64,21 +71,49 @@ QWidget* activeWindow() { return QApplication::activeWindow(); }
 
 }  // namespace
 
+QString QtPlatform::startFolder(const QString& chooser) const {
+    const QString last = lastFolder_.value(chooser);
+    if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+    // A folder that does not exist would be put into the name field.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
+
+void QtPlatform::remember(const QString& chooser, const QString& chosen) {
+    lastFolder_.insert(chooser, QFileInfo(chosen).absolutePath());
+}
+
 std::optional<std::string> QtPlatform::chooseFileToSave(const std::string& suggestedName,
                                                         const std::vector<std::string>& types) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString chosen = QFileDialog::getSaveFileName(activeWindow(), QString(),
-                                                        folder + "/" + QString::fromStdString(suggestedName),
-                                                        filterOf(types));
+    const QString chooser = "save " + filterOf(types);
+    const QString chosen = QFileDialog::getSaveFileName(
+        activeWindow(), QString(), QDir(startFolder(chooser)).filePath(QString::fromStdString(suggestedName)),
+        filterOf(types));
     if (chosen.isEmpty()) return std::nullopt;
+    remember(chooser, chosen);
     return chosen.toStdString();
 }
 
 std::optional<std::string> QtPlatform::chooseFileToOpen(const std::vector<std::string>& types) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString chosen = QFileDialog::getOpenFileName(activeWindow(), QString(), folder, filterOf(types));
+    const QString chooser = "open " + filterOf(types);
+    const QString chosen = QFileDialog::getOpenFileName(activeWindow(), QString(), startFolder(chooser), filterOf(types));
     if (chosen.isEmpty()) return std::nullopt;
+    remember(chooser, chosen);
     return chosen.toStdString();
+}
+
+void QtPlatform::useLanguage(const std::string& code) {
+    // Qt's own texts (the file choosers' captions and buttons) in the
+    // language, from the translations Qt ships (qt6-translations-l10n);
+    // dates and numbers in its dialogs written as the language writes them.
+    translators_.clear();  // each removes itself from the application
+    const QLocale locale(QString::fromStdString(code));
+    QLocale::setDefault(locale);
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(translator.get()))
+        translators_.push_back(std::move(translator));
 }
 
 void QtPlatform::writePdf(const std::string& html, const std::string& path) {
@@ -118,12 +153,13 @@ void QtPlatform::reportError(const std::string& text) {
     runMessageBox(text, ui::DialogType::Error, {ui::DialogButton::OK}, ui::DialogButton::OK);
 }
 
-void QtPlatform::open(const std::string& target) {
+bool QtPlatform::open(const std::string& target) {
     const QString text = QString::fromStdString(target);
     const QUrl url(text);
     // Web and mailto: addresses go as they are; anything else is a file.
     // A one-letter scheme is a drive letter, not an address.
-    QDesktopServices::openUrl(url.scheme().size() > 1 ? url : QUrl::fromLocalFile(text));
+    if (url.scheme().size() > 1) return QDesktopServices::openUrl(url);
+    return openFile_(text);
 }
 
 double QtPlatform::textWidth(const ui::Button& button, const std::string& text) {

@@ -8,7 +8,6 @@
 #include "evaluation/Summary.h"
 #include "report/FileNames.h"
 #include "report/Html.h"
-#include "ui/Dialogs.h"
 #include "ui/Text.h"
 
 namespace report {
@@ -219,7 +218,7 @@ void saveAppReport(const appdata::App& app, const evaluation::AppInputs& inputs,
     if (!chosen) return;
     const std::string path = withEnding(*chosen, ".pdf");
     platform.writePdf(appReportHtml(appReportOf(app, inputs), language, reportDay(today, language)), path);
-    ui::TMisc::Open(platform, path);
+    openFile(platform, path, language);
 }
 
 }  // namespace report

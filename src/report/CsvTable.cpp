@@ -98,8 +98,10 @@ std::string csvTable(const ui::Grid& list, Connection& connection) {
         for (int col = 0; col <= col::kPlatformSummary; ++col) fields.push_back(csvField(cell(col), true));
         for (int p = 0; p < ui::kPlatformCount; ++p) fields.push_back(csvField(cell(col::kFirstLink + p), true));
         for (int col : {col::kUniversity, col::kKindergarten, col::kSchool}) fields.push_back(flag(isYes(cell(col))));
-        fields.push_back(csvField(classNumber(cell(col::kClassFrom)), true));
-        fields.push_back(csvField(classNumber(cell(col::kClassTo)), true));
+        // The class range means something only for an app for school classes.
+        const bool school = isYes(cell(col::kSchool));
+        fields.push_back(school ? csvField(classNumber(cell(col::kClassFrom)), true) : "");
+        fields.push_back(school ? csvField(classNumber(cell(col::kClassTo)), true) : "");
         for (const std::string& value : categories[i]) fields.push_back(value);
         addLine(out, fields);
     }

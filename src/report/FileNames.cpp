@@ -1,5 +1,10 @@
 #include "report/FileNames.h"
 
+#include <filesystem>
+
+#include "catalogue/ExchangeTexts.h"
+#include "catalogue/Texts.h"
+
 namespace report {
 
 std::string fileNameFor(std::string_view appName, std::string_view ending) {
@@ -26,6 +31,19 @@ bool hasEnding(std::string_view name, std::string_view ending) {
 std::string withEnding(std::string path, std::string_view ending) {
     if (!hasEnding(path, ending)) path += ending;
     return path;
+}
+
+void openFile(ui::Platform& platform, const std::string& path, catalogue::Language language) {
+    bool opened = false;
+    try {
+        opened = platform.open(path);
+    } catch (...) {
+        opened = false;
+    }
+    if (opened) return;
+    const std::filesystem::path file(path);
+    platform.showMessage(catalogue::formatted(catalogue::textsOf(language).cannotOpen,
+                                              {file.filename().string(), file.parent_path().string()}));
 }
 
 }  // namespace report

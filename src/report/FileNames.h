@@ -1,8 +1,12 @@
 #pragma once
-// The file name a chooser suggests for something of an app.
+// The file name a chooser suggests for something of an app, and handing a
+// file to the desktop to open.
 
 #include <string>
 #include <string_view>
+
+#include "catalogue/language2.h"
+#include "ui/Platform.h"
 
 namespace report {
 
@@ -17,5 +21,10 @@ bool hasEnding(std::string_view name, std::string_view ending);
 // The path as chosen, with the ending added where the user typed a name
 // without it.
 std::string withEnding(std::string path, std::string_view ending);
+
+// Hands the file (a report just written, the tutorial page) to the desktop
+// to open; when nothing there can open it, says so in a message that names
+// the file and its folder.
+void openFile(ui::Platform& platform, const std::string& path, catalogue::Language language);
 
 }  // namespace report

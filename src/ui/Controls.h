@@ -87,6 +87,8 @@ namespace ui {
     X(Button, ButMainImport)                                                                     \
     X(Button, ButMainExport)                                                                     \
     X(Edit, EditMainSuche)                                                                       \
+    X(ComboBox, CoBoxMainKlasse)                                                                 \
+    X(ComboBox, CoBoxMainPlattform)                                                              \
     X(Panel, PanVergleich)                                                                       \
     X(GroupBox, GBoxVgl)                                                                         \
     X(Button, ButVglZurueck)                                                                     \

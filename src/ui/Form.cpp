@@ -59,6 +59,12 @@ void Form::setCaption(std::string caption) {
     notify(FormProperty::Caption);
 }
 
+void Form::setLanguage(std::string code) {
+    if (code == language_) return;
+    language_ = std::move(code);
+    platform_.useLanguage(language_);
+}
+
 void Form::setClientSize(double width, double height) {
     if (width == clientWidth_ && height == clientHeight_) return;
     clientWidth_ = width;

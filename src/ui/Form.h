@@ -73,6 +73,12 @@ public:
     void setClientSize(double width, double height);
     bool closed() const { return closed_; }
     void close();
+    // The interface's language by its code ("de", "en"), empty until one is
+    // chosen: the order in which the list sorts names, and the language of
+    // the desktop's own dialogs, which the platform is told of on every
+    // change.
+    const std::string& language() const { return language_; }
+    void setLanguage(std::string code);
 
     std::function<void()> onCreate;
     std::function<void()> onResize;
@@ -140,6 +146,7 @@ private:
     double clientWidth_;
     double clientHeight_;
     bool closed_ = false;
+    std::string language_;
     Control* focused_ = nullptr;
     FormObserver* observer_ = nullptr;
 };

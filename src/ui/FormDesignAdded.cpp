@@ -1,7 +1,8 @@
 // The controls the program has beyond its first version: the categories and
-// weak points of an app, its report and exchange buttons, the list's search,
-// export, import and comparison, and the comparison screen. They are made
-// after the first version's controls, which keep their order.
+// weak points of an app, its report and exchange buttons, the list's search
+// with its choices, export, import and comparison, and the comparison
+// screen. They are made after the first version's controls, which keep their
+// order.
 #include <string>
 
 #include "ui/Criteria.h"
@@ -47,8 +48,11 @@ void addListControls(Form& form) {
     // Above FEEDBACK, 44 apart, as FEEDBACK is above END (the layout keeps them there).
     place<Button>(form, "ButMainImport", menu, 8, 617, 144, 36).setTabOrder(4);
     place<Button>(form, "ButMainExport", menu, 8, 661, 144, 36).setTabOrder(5);
-    // Above the list, left-aligned with it; Tab reaches it before the list.
+    // Above the list, left-aligned with it, the class and platform choices
+    // beside the search field; Tab reaches them in that order before the list.
     place<Edit>(form, "EditMainSuche", pan, 176, 26, 300, 28).setTabOrder(1);
+    place<ComboBox>(form, "CoBoxMainKlasse", pan, 484, 26, 160, 28).setTabOrder(2);
+    place<ComboBox>(form, "CoBoxMainPlattform", pan, 652, 26, 180, 28).setTabOrder(3);
 }
 
 // The third screen: up to three apps side by side.

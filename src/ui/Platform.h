@@ -78,8 +78,9 @@ public:
     // The report of an error that escaped an event handler.
     virtual void reportError(const std::string& text) = 0;
     // Hands a web address, a mailto: address or a file path to the desktop's
-    // default program for it. Failures are silent.
-    virtual void open(const std::string& target) = 0;
+    // default program for it; false when nothing on the desktop could take
+    // it (no program for that kind of file, no browser).
+    virtual bool open(const std::string& target) = 0;
     // The width the text takes when drawn on the button.
     virtual double textWidth(const Button& button, const std::string& text) = 0;
     // The folder of the running executable, ending in the path separator.
@@ -92,6 +93,10 @@ public:
     // true again and again while it waits (a sign for the user, and a chance
     // to paint, never to act), false when the wait is over.
     virtual void waitingForData(bool waiting) = 0;
+
+    // The interface's language by its code ("de", "en"), for what the
+    // desktop shows of its own (the file choosers' buttons and captions).
+    virtual void useLanguage(const std::string& code) = 0;
 
     // Asks the user for a file to write, suggesting a file name (no folder).
     // types are the choosable kinds of file, each as "Description (*.end)",

@@ -35,16 +35,4 @@ public:
 bool tryStrToInt(std::string_view text, std::int32_t& value);
 std::int32_t strToInt(std::string_view text);  // throws ConvertError
 
-// --- letter case, for the list's search ---------------------------------------
-
-// The lower-case form of one character by the simple case mapping (one
-// character for one): A-Z, the accented Latin letters and umlauts of
-// Latin-1 and Latin Extended-A, capital sharp s, Greek and Cyrillic. Every
-// other character is its own lower-case form.
-char32_t lowerCase(char32_t cp);
-
-// The text with every character in its lower-case form; bytes that are no
-// well-formed UTF-8 stay as they are.
-std::string lowerCase(std::string_view text);
-
 }  // namespace ui

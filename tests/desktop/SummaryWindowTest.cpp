@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
@@ -190,6 +192,74 @@ TEST(PdfPages, NoPageCutsThroughATableRowOrLeavesAHeadingAtItsFoot) {
                 EXPECT_LT(rect.bottom() + 40, page.bottom) << block.text().toStdString() << " at a page's foot";
             }
         }
+    }
+}
+
+// The text of each page of a PDF as pdftotext reads it (poppler-utils):
+// what is written on a page counts, seen or not.
+QStringList pdfPageTexts(const QString& pdf) {
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    if (!info.waitForFinished(30000) || info.exitCode() != 0) throw std::runtime_error("pdfinfo did not run");
+    const QRegularExpressionMatch pages =
+        QRegularExpression("Pages:\\s+(\\d+)").match(QString::fromUtf8(info.readAllStandardOutput()));
+    QStringList texts;
+    for (int page = 1; page <= pages.captured(1).toInt(); ++page) {
+        QProcess text;
+        text.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+        if (!text.waitForFinished(30000) || text.exitCode() != 0) throw std::runtime_error("pdftotext did not run");
+        texts << QString::fromUtf8(text.readAllStandardOutput());
+    }
+    return texts;
+}
+
+TEST(PdfPages, EveryLineIsWrittenOnOnePageOnly) {
+    // Headings, table rows of one to five lines and paragraphs of many, each
+    // line with a text of its own, over several pages: a line that touches
+    // a page's cut must not be written, clipped away, on the other page too.
+    QStringList lines;
+    QString html = "<h1>Titel</h1>";
+    for (int part = 0; part < 14; ++part) {
+        const QString heading = QString("Kopf-%1").arg(part, 2, 10, QChar('0'));
+        lines << heading;
+        html += "<h3>" + heading + "</h3>";
+        if (part % 2 == 0) {
+            html += "<table border=\"1\" cellpadding=\"3\" width=\"100%\">";
+            for (int row = 0; row < 6; ++row) {
+                html += "<tr><td>";
+                for (int line = 0; line <= (row * 7 + part) % 5; ++line) {
+                    lines << QString("Zeile-%1-%2-%3").arg(part).arg(row).arg(line);
+                    html += lines.last() + "<br>";
+                }
+                html += "</td><td>50 %</td></tr>";
+            }
+            html += "</table>";
+        } else {
+            html += "<p>";
+            for (int line = 0; line < 9 + part; ++line) {
+                lines << QString("Absatz-%1-%2").arg(part).arg(line);
+                html += lines.last() + "<br>";
+            }
+            html += "</p>";
+        }
+    }
+    QTemporaryDir dir;
+    desktop::QtPlatform platform{(dir.path() + "/").toStdString()};
+    const QString pdf = dir.path() + "/seiten.pdf";
+    platform.writePdf(html.toStdString(), pdf.toStdString());
+    const QStringList pages = pdfPageTexts(pdf);
+    ASSERT_GE(pages.size(), 3);
+    for (const QString& line : lines) {
+        // Whole words only: "Zeile-1-2-3" is no "Zeile-1-2-30".
+        const QRegularExpression word("(^|\\s)" + QRegularExpression::escape(line) + "(\\s|$)");
+        QList<int> on;
+        for (int page = 0; page < pages.size(); ++page)
+            if (word.match(pages[page]).hasMatch()) on << page + 1;
+        EXPECT_EQ(on.size(), 1) << line.toStdString() << " on pages " << QStringList([&] {
+            QStringList numbers;
+            for (int page : on) numbers << QString::number(page);
+            return numbers;
+        }()).join(",").toStdString();
     }
 }
 

@@ -158,9 +158,20 @@ TEST(Exchange, AnAppExportedFromOneListIsImportedIntoAnother) {
     startGerman(berta);
     ASSERT_TRUE(QFile::exists(file));
     QStringList types;
-    chooseInNextFileDialog(file, [&](QFileDialog& dialog) { types = dialog.nameFilters(); });
+    QString typedName = "(not seen)";
+    QString lookIn;
+    chooseInNextFileDialog(file, [&](QFileDialog& dialog) {
+        types = dialog.nameFilters();
+        // In German, and with nothing typed into the name field.
+        typedName = dialog.findChild<QLineEdit*>("fileNameEdit")->text();
+        if (auto* label = dialog.findChild<QLabel*>("lookInLabel")) lookIn = label->text();
+        QTest::qWait(200);
+        EXPECT_TRUE(dialog.grab().save(e2e::screenshotPath("import-chooser")));
+    });
     e2e::click(berta.widget("ButMainImport"));
     EXPECT_EQ(types, QStringList{"AppBewertung-Austausch (*.appbewertung)"});
+    EXPECT_EQ(typedName, "");
+    EXPECT_EQ(lookIn, "Suchen in:");
 
     // One app: the editor, filled from the file, nothing stored yet.
     ASSERT_TRUE(berta.widget("PanAppDet").isVisible());
@@ -208,7 +219,9 @@ TEST(Exchange, AnAppExportedFromOneListIsImportedIntoAnother) {
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write(R"({"format": "appbewertung", "version": 1, "apps": [{"name": "A"}, {"name": "B", "criteria": [{"category": 4, "slot": 7, "weight": 101}]}]})");
     bad.close();
-    chooseInNextFileDialog(damaged, [](QFileDialog&) {});
+    // The chooser starts where the last import was taken from.
+    QString startedIn;
+    chooseInNextFileDialog(damaged, [&](QFileDialog& dialog) { startedIn = dialog.directory().absolutePath(); });
     QString message;
     desktop::onNextMessageBox([&message](QMessageBox& box) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));

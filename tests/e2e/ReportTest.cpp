@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -80,11 +79,13 @@ struct ReportTest : ::testing::Test {
         ASSERT_TRUE(lang.open(QIODevice::WriteOnly));
         lang.write("0\n");
         lang.close();
-        QDesktopServices::setUrlHandler("file", &opened, "open");
         program = std::make_unique<desktop::Program>(folder.toStdString());
+        program->platform().setFileOpener([this](const QString& path) {
+            opened.open(QUrl::fromLocalFile(path));
+            return true;
+        });
         window = &program->window();
     }
-    void TearDown() override { QDesktopServices::unsetUrlHandler("file"); }
 
     template <class W = QWidget>
     W& widget(const QString& name) {
@@ -227,6 +228,13 @@ TEST_F(ReportTest, TheFirstPageExplainsTheValueAndTheReportPrintsIt) {
         ++questions;
     }
     EXPECT_EQ(questions, 67);
+    // Each heading once in the whole report: none written twice, clipped
+    // away at one page's foot and shown on the next.
+    QStringList headings = {squeezed("Die gewichteten Kriterien")};
+    for (int t = ui::kFirstCategory; t <= ui::kLastCategory; ++t)
+        headings << squeezed(QString::fromStdString(f.c.tabItem[t]->text()) + " (");
+    for (const QString& heading : headings)
+        EXPECT_EQ(pageTexts.join("").count(heading), 1) << heading.toStdString();
     poppler("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", "-singlefile", pdf,
                          QString(SCREENSHOT_FOLDER) + "/report-page1"});
     EXPECT_TRUE(QFile::exists(e2e::screenshotPath("report-page1")));

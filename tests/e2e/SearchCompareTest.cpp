@@ -1,7 +1,8 @@
 // Finding the right app in the real program in a real X server: a search
-// typed into the list's search field, a click on the value header, a double
-// click on the searched and sorted list, and three apps compared side by
-// side. Every step through the widgets, with Qt's mouse and key events.
+// typed into the list's search field, a class and a platform picked beside
+// it, a click on the value header, a double click on the searched and sorted
+// list, and three apps compared side by side. Every step through the
+// widgets, with Qt's mouse and key events.
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -9,7 +10,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFile>
@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/Launcher.h"
 #include "desktop/MessageBoxes.h"
 #include "Driving.h"
 #include "desktop/Program.h"
@@ -117,12 +118,20 @@ void seed(const std::string& database) {
 class OpenedFiles : public QObject {
     Q_OBJECT
 public:
-    OpenedFiles() { QDesktopServices::setUrlHandler("file", this, "opened"); }
-    ~OpenedFiles() override { QDesktopServices::unsetUrlHandler("file"); }
+    explicit OpenedFiles(desktop::QtPlatform& platform) : platform_(platform) {
+        platform.setFileOpener([this](const QString& path) {
+            opened(QUrl::fromLocalFile(path));
+            return true;
+        });
+    }
+    ~OpenedFiles() override { platform_.setFileOpener(desktop::openWithDesktop); }
     QList<QUrl> urls;
 
 public slots:
     void opened(const QUrl& url) { urls << url; }
+
+private:
+    desktop::QtPlatform& platform_;
 };
 
 struct SearchCompareTest : ::testing::Test {
@@ -211,6 +220,20 @@ TEST_F(SearchCompareTest, SearchesSortsOpensTheRightAppAndComparesThree) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return grid.model()->rowCount() == 4; }));
     EXPECT_EQ(shown(grid, name), (QStringList{"Blitzrechnen", "Mathe-Piraten", "Rechenkönig", "Rechenweg"}));
 
+    // Beside the search field, the class and the platform: which of them
+    // suit class 2 and run on the school's iPads?
+    auto& classes = widget<QComboBox>("CoBoxMainKlasse");
+    auto& platforms = widget<QComboBox>("CoBoxMainPlattform");
+    EXPECT_GT(classes.x(), search.x() + search.width());
+    EXPECT_GT(platforms.x(), classes.x() + classes.width());
+    EXPECT_EQ(classes.y(), search.y());
+    EXPECT_EQ(classes.currentText(), "alle Klassen");
+    EXPECT_EQ(platforms.currentText(), "alle Plattformen");
+    pick("CoBoxMainKlasse", "Klasse 2");
+    EXPECT_EQ(shown(grid, name), (QStringList{"Blitzrechnen", "Mathe-Piraten", "Rechenkönig"}));
+    pick("CoBoxMainPlattform", "iOS");
+    EXPECT_EQ(shown(grid, name), (QStringList{"Blitzrechnen", "Rechenkönig"}));
+
     // The value header: highest first, marked in the header.
     clickHeader(grid, value);
     QStringList values;
@@ -225,7 +248,7 @@ TEST_F(SearchCompareTest, SearchesSortsOpensTheRightAppAndComparesThree) {
     EXPECT_EQ(header.sortIndicatorSection(), value);
     EXPECT_EQ(header.sortIndicatorOrder(), Qt::DescendingOrder);
     const QStringList sortedNames = shown(grid, name);
-    ASSERT_EQ(sortedNames.size(), 4);
+    ASSERT_EQ(sortedNames.size(), 2);
     screenshot("list-searched");
 
     // A double click on the second row shown opens that app.
@@ -243,6 +266,8 @@ TEST_F(SearchCompareTest, SearchesSortsOpensTheRightAppAndComparesThree) {
     e2e::click(widget("ButADZurueck"));
     ASSERT_TRUE(widget("PanMain").isVisible());
     EXPECT_EQ(search.text(), "RECHNEN");
+    EXPECT_EQ(classes.currentText(), "Klasse 2");
+    EXPECT_EQ(platforms.currentText(), "iOS");
     EXPECT_EQ(shown(grid, name), sortedNames);
 
     // The best of them, and two more, side by side.
@@ -294,7 +319,7 @@ TEST_F(SearchCompareTest, SearchesSortsOpensTheRightAppAndComparesThree) {
         static_cast<QDialog*>(chooser)->accept();
     });
     answerChooser.start(50);
-    OpenedFiles opened;
+    OpenedFiles opened(program->platform());
     e2e::click(widget("ButVglBericht"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.urls.isEmpty(); }));
     EXPECT_EQ(opened.urls.value(0), QUrl::fromLocalFile(report));

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "ui/Text.h"
+#include "ui/Unicode.h"
 
 using ui::compareUtf16;
 
@@ -77,4 +82,43 @@ TEST(Utf16, MalformedBytesNeverEqualAnythingElse) {
     }
     EXPECT_EQ(ui::utf16Length("\xC3"), 1u);
     EXPECT_EQ(ui::utf16Length("\xC0\x80"), 2u);
+}
+
+TEST(FoldCase, FullUnicodeCaseFoldingOfComposedText) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"ABC xyz 09", "abc xyz 09"},
+        {"GRÖSSEN", "grössen"},
+        {"Größen", "grössen"},  // ß folds to ss: both spellings meet
+        {"ẞ", "ss"},
+        {"ÄÖÜ äöü", "äöü äöü"},
+        {"A\xCC\x88pfel", "äpfel"},  // A and a combining diaeresis: the one letter Ä
+        {"ΣΊΣΥΦΟΣ ς", "σίσυφοσ σ"},  // final sigma too
+        {"ЖЯ", "жя"},
+        {"ǰ", "ǰ"},  // folds to j and a caron, composed again
+        {"😀 Ａ", "😀 ａ"},
+    };
+    for (const auto& [text, folded] : cases) EXPECT_EQ(ui::foldCase(text), folded) << text;
+    // Bytes that are no UTF-8 do not stop it.
+    EXPECT_EQ(ui::foldCase("A\xC3(B"), "a\xEF\xBF\xBD(b");
+}
+
+TEST(Collation, NamesInTheOrderReadersLookThemUp) {
+    // Letter case ignored, umlauts beside their base letters, numbers by value.
+    const std::vector<std::string> sorted = {"apfel", "Äpfel", "Ökonomie", "zahl 9", "zahl 10", "Zahlen"};
+    for (const char* language : {"de", "en"}) {
+        std::vector<std::string> names = {"Zahlen", "zahl 10", "Ökonomie", "Äpfel", "zahl 9", "apfel"};
+        const ui::Collation& collation = ui::Collation::of(language);
+        std::sort(names.begin(), names.end(),
+                  [&](const std::string& a, const std::string& b) { return collation.compare(a, b) < 0; });
+        EXPECT_EQ(names, sorted) << language;
+        // The keys order as the texts do.
+        for (std::size_t i = 0; i + 1 < sorted.size(); ++i)
+            EXPECT_LT(collation.key(sorted[i]), collation.key(sorted[i + 1])) << sorted[i] << " " << language;
+    }
+    const ui::Collation& german = ui::Collation::of("de");
+    EXPECT_EQ(german.compare("Mathe", "mathe"), 0);
+    EXPECT_EQ(german.key("ABC"), german.key("abc"));
+    EXPECT_LT(german.compare("mathe 2", "Mathe-Piraten"), 0);
+    EXPECT_LT(german.compare("", "a"), 0);
+    EXPECT_EQ(&ui::Collation::of("de"), &german);
 }

@@ -61,7 +61,13 @@ public:
     void setNow(std::tm now) { now_ = now; }
     std::tm now() override { return now_ ? *now_ : ui::Platform::now(); }
     void reportError(const std::string& text) override { errors.push_back(text); }
-    void open(const std::string& target) override { opened.push_back(target); }
+    // Records what was handed over; the desktop can open it unless
+    // nothingOpens is set.
+    bool open(const std::string& target) override {
+        opened.push_back(target);
+        return !nothingOpens;
+    }
+    void useLanguage(const std::string& code) override { language = code; }
     // A fixed width per UTF-16 code unit: enough for layout rules that add to it.
     double textWidth(const ui::Button& button, const std::string& text) override;
     std::string executableFolder() override { return folder_; }
@@ -86,6 +92,10 @@ public:
     std::deque<std::string> messageDetails;
     // How often the program told that it waits for data held elsewhere.
     int waits = 0;
+    // The interface language the program told last; empty before it did.
+    std::string language;
+    // A desktop without a program for files or addresses.
+    bool nothingOpens = false;
 
     static constexpr double kWidthPerUnit = 6.0;
 
