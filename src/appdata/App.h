@@ -66,6 +66,10 @@ struct App {
 
 // Whether a class index is one the combo boxes show (0 to 12).
 bool isClassIndex(std::optional<int> index);
+// The class a stored index stands for, as the program writes it: the index
+// plus one; "?" for an index that is no whole number (only a database
+// changed by other means holds one).
+std::string classNumber(std::optional<int> index);
 
 // The name an app gets among these taken names: its own when it is free,
 // else the first of "NAME (2)", "NAME (3)", ... that is, the name cut so

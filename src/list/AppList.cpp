@@ -54,12 +54,10 @@ void appendPart(std::string& cell, const std::string& withSlash, const std::stri
     cell += cell.empty() ? alone : withSlash;
 }
 
-// The class a stored index stands for; an index that is no number (only a
-// database changed by other means holds one) shows as "?".
+// The class a stored index cell stands for.
 std::string classNumber(const std::string& indexCell) {
     std::int32_t index = 0;
-    if (!ui::tryStrToInt(indexCell, index) || index == INT32_MAX) return "?";
-    return std::to_string(index + 1);
+    return appdata::classNumber(ui::tryStrToInt(indexCell, index) ? std::optional<int>(index) : std::nullopt);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "evaluation/Score.h"
 #include "list/ListOrder.h"
 #include "storage/AppRecord.h"
+#include "storage/AppRows.h"
 #include "ui/Text.h"
 
 namespace report {
@@ -40,20 +41,33 @@ CategoryCells categoryCells(AppStore& store, const std::string& idCell) {
     return cells;
 }
 
-// A class number of the editor: the stored index plus one; any other text
-// as it is.
-std::string classNumber(const std::string& indexCell) {
-    std::int32_t index = 0;
-    if (!ui::tryStrToInt(indexCell, index) || index == INT32_MAX) return indexCell;
-    return std::to_string(index + 1);
-}
-
 void addLine(std::string& out, const std::vector<std::string>& fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) out += ';';
         out += fields[i];
     }
     out += kLineEnd;
+}
+
+// One app's line: the list's columns as the list shows them (its class and
+// platform summaries built there), then the app's links, flags and classes,
+// then its categories' values.
+void addAppLine(std::string& out, const appdata::App& app, const std::string& classes, const std::string& platforms,
+                const CategoryCells& categories) {
+    std::vector<std::string> fields;
+    fields.push_back(csvField(app.name, true));
+    fields.push_back(csvField(classes, true));
+    fields.push_back(csvField(app.content, true));
+    fields.push_back(csvField(app.goals, true));
+    fields.push_back(app.value ? std::to_string(*app.value) : std::string());
+    fields.push_back(csvField(platforms, true));
+    for (const appdata::Platform& platform : app.platforms) fields.push_back(csvField(platform.link, true));
+    for (bool yes : {app.university, app.kindergarten, app.school}) fields.push_back(flag(yes));
+    // The class range means something only for an app for school classes.
+    fields.push_back(app.school ? appdata::classNumber(app.classFrom) : "");
+    fields.push_back(app.school ? appdata::classNumber(app.classTo) : "");
+    for (const std::string& value : categories) fields.push_back(value);
+    addLine(out, fields);
 }
 
 }  // namespace
@@ -91,19 +105,10 @@ std::string csvTable(const ui::Grid& list, Connection& connection) {
         for (std::size_t i = 0; i < rows.size(); ++i)
             categories[i] = categoryCells(connection.store(), list.cell(col::kId, rows[i]));
 
-    std::vector<std::string> fields;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto cell = [&](int col) -> const std::string& { return list.cell(col, rows[i]); };
-        fields.clear();
-        for (int col = 0; col <= col::kPlatformSummary; ++col) fields.push_back(csvField(cell(col), true));
-        for (int p = 0; p < ui::kPlatformCount; ++p) fields.push_back(csvField(cell(col::kFirstLink + p), true));
-        for (int col : {col::kUniversity, col::kKindergarten, col::kSchool}) fields.push_back(flag(isYes(cell(col))));
-        // The class range means something only for an app for school classes.
-        const bool school = isYes(cell(col::kSchool));
-        fields.push_back(school ? csvField(classNumber(cell(col::kClassFrom)), true) : "");
-        fields.push_back(school ? csvField(classNumber(cell(col::kClassTo)), true) : "");
-        for (const std::string& value : categories[i]) fields.push_back(value);
-        addLine(out, fields);
+        AppCells cells;
+        for (int col = 0; col < col::kCount; ++col) cells[col] = list.cell(col, rows[i]);
+        addAppLine(out, appOf(cells), cells[col::kClassSummary], cells[col::kPlatformSummary], categories[i]);
     }
     return out;
 }
