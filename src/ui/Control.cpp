@@ -101,7 +101,6 @@ void Control::setFocus() { form_.setFocus(*this); }
 void Control::setX(double x) { setBounds(x, y_, width_, height_); }
 void Control::setY(double y) { setBounds(x_, y, width_, height_); }
 void Control::setWidth(double width) { setBounds(x_, y_, width, height_); }
-void Control::setHeight(double height) { setBounds(x_, y_, width_, height); }
 
 void Control::setBounds(double x, double y, double width, double height) {
     width = std::max(0.0, width);

@@ -120,7 +120,6 @@ public:
     // Sizes below zero are taken as zero: a very small window must not give
     // a control a negative size.
     void setWidth(double width);
-    void setHeight(double height);
     void setBounds(double x, double y, double width, double height);
 
     // What assistive technology (a screen reader) says of the control: its
