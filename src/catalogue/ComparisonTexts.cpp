@@ -30,7 +30,7 @@ constexpr ComparisonTexts kEnglish{
 }  // namespace
 
 const ComparisonTexts& comparisonTextsOf(Language language) {
-    return language == Language::German ? kGerman : kEnglish;
+    return inLanguage(language, kGerman, kEnglish);
 }
 
 }  // namespace catalogue

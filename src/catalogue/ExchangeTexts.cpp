@@ -101,7 +101,7 @@ constexpr ExchangeTexts kEnglish{
 
 }  // namespace
 
-const ExchangeTexts& exchangeTextsOf(Language language) { return language == Language::German ? kGerman : kEnglish; }
+const ExchangeTexts& exchangeTextsOf(Language language) { return inLanguage(language, kGerman, kEnglish); }
 
 std::string formatted(std::string_view text, std::initializer_list<std::string_view> arguments) {
     std::string out;

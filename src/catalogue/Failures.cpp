@@ -3,15 +3,15 @@
 namespace catalogue {
 namespace {
 
-bool german(Language language) { return language == Language::German; }
-
-// "„name“" in German, "“name”" in English: a file or a catalogue in a sentence.
+// A file or a catalogue in a sentence: „name“ in German, "name" in English.
 std::string named(const std::string& where, Language language) {
-    return german(language) ? "„" + where + "“" : "\"" + where + "\"";
+    return inLanguage<std::string>(language, "„" + where + "“", "\"" + where + "\"");
 }
 
-// A plain sentence above the failing part's own words.
-std::string withDetail(const std::string& sentence, const std::string& detail) {
+// A plain sentence in the language, above the failing part's own words.
+std::string plain(Language language, const std::string& german, const std::string& english,
+                  const std::string& detail) {
+    const std::string& sentence = inLanguage(language, german, english);
     return detail.empty() ? sentence : sentence + "\n" + detail;
 }
 
@@ -19,7 +19,8 @@ std::string withDetail(const std::string& sentence, const std::string& detail) {
 
 std::string describe(const ui::Failure& failure, Language language) {
     using Kind = ui::Failure::Kind;
-    const std::string where = named(failure.where, language);
+    const std::string database = "Die Datenbank " + named(failure.where, Language::German);
+    const std::string theDatabase = "The database " + named(failure.where, Language::English);
     switch (failure.kind) {
         case Kind::Failed: return failure.detail;
         case Kind::CannotOpen:
@@ -31,34 +32,25 @@ std::string describe(const ui::Failure& failure, Language language) {
         case Kind::MissingColumn: return "Die Tabelle " + failure.where + " hat keine Spalte " + failure.detail + ".";
         case Kind::NoBackup: return "Keine Sicherung in \"" + failure.where + "\": " + failure.detail;
         case Kind::Damaged:
-            return withDetail(german(language) ? "Die Datenbank " + where + " ist beschädigt."
-                                               : "The database " + where + " is damaged.",
-                              failure.detail);
+            return plain(language, database + " ist beschädigt.", theDatabase + " is damaged.", failure.detail);
         case Kind::DiskFull:
-            return withDetail(german(language)
-                                  ? "Die Datenbank " + where +
-                                        " kann nicht geschrieben werden, weil der Datenträger voll ist. Bitte schaffen "
-                                        "Sie Platz und versuchen Sie es dann noch einmal."
-                                  : "The database " + where +
-                                        " cannot be written because the disk is full. Please free some space, then try "
-                                        "again.",
-                              failure.detail);
+            return plain(language,
+                         database + " kann nicht geschrieben werden, weil der Datenträger voll ist. Bitte schaffen Sie "
+                                    "Platz und versuchen Sie es dann noch einmal.",
+                         theDatabase + " cannot be written because the disk is full. Please free some space, then "
+                                       "try again.",
+                         failure.detail);
         case Kind::ReadOnly:
-            return withDetail(german(language)
-                                  ? "Die Datenbank " + where +
-                                        " kann nur gelesen werden. Bitte prüfen Sie, ob die Datei und ihr Ordner "
-                                        "geschrieben werden dürfen."
-                                  : "The database " + where +
-                                        " can only be read. Please check that the file and its folder may be written.",
-                              failure.detail);
+            return plain(language,
+                         database + " kann nur gelesen werden. Bitte prüfen Sie, ob die Datei und ihr Ordner "
+                                    "geschrieben werden dürfen.",
+                         theDatabase + " can only be read. Please check that the file and its folder may be written.",
+                         failure.detail);
         case Kind::Busy:
-            return withDetail(german(language)
-                                  ? "Die Datenbank " + where +
-                                        " wird gerade von einem anderen Programm benutzt. Bitte beenden Sie es und "
-                                        "versuchen Sie es dann noch einmal."
-                                  : "The database " + where +
-                                        " is in use by another program. Please end it, then try again.",
-                              failure.detail);
+            return plain(language,
+                         database + " wird gerade von einem anderen Programm benutzt. Bitte beenden Sie es und "
+                                    "versuchen Sie es dann noch einmal.",
+                         theDatabase + " is in use by another program. Please end it, then try again.", failure.detail);
     }
     return failure.detail;
 }

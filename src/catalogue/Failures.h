@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "catalogue/language2.h"
+#include "catalogue/Language.h"
 #include "ui/Failure.h"
 
 namespace catalogue {

@@ -66,6 +66,6 @@ constexpr ReportTexts kEnglish{
 
 }  // namespace
 
-const ReportTexts& reportTextsOf(Language language) { return language == Language::German ? kGerman : kEnglish; }
+const ReportTexts& reportTextsOf(Language language) { return inLanguage(language, kGerman, kEnglish); }
 
 }  // namespace catalogue

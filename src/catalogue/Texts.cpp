@@ -78,7 +78,7 @@ constexpr Texts kEnglish{
 
 }  // namespace
 
-const Texts& textsOf(Language language) { return language == Language::German ? kGerman : kEnglish; }
+const Texts& textsOf(Language language) { return inLanguage(language, kGerman, kEnglish); }
 
 void applyAddedTexts(ui::Controls& c, Language language) {
     const Texts& t = textsOf(language);

@@ -48,7 +48,7 @@ std::string str(std::string_view text) { return std::string(text); }
 
 Language languageOf(int index) { return index == 0 ? Language::German : Language::English; }
 
-std::string_view languageCode(Language language) { return language == Language::German ? "de" : "en"; }
+std::string_view languageCode(Language language) { return inLanguage<std::string_view>(language, "de", "en"); }
 
 std::string windowCaption(Language language) {
     return language == Language::German
@@ -131,7 +131,7 @@ const std::vector<double>& gridColumnWidths() {
 
 void languagestart(ui::Controls& c, const std::string& exepfad, std::uint8_t lang) {
     const Language language = languageOf(lang);
-    const StartTexts& texts = language == Language::German ? kGermanStart : kEnglishStart;
+    const StartTexts& texts = inLanguage(language, kGermanStart, kEnglishStart);
 
     c.form.setCaption(windowCaption(language));
     c.form.setLanguage(str(languageCode(language)));
@@ -151,7 +151,7 @@ void languagestart(ui::Controls& c, const std::string& exepfad, std::uint8_t lan
 
 void languageeinfuegen(ui::Controls& c, MessageTexts& messages) {
     const Language language = languageOf(c.CoBoxStartLanguage.itemIndex());
-    const MainTexts& texts = language == Language::German ? kGermanMain : kEnglishMain;
+    const MainTexts& texts = inLanguage(language, kGermanMain, kEnglishMain);
 
     c.ButMainENDE.setText(str(texts.end));
     c.ButMainNEU.setText(str(texts.newApp));

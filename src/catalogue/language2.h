@@ -8,11 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/Language.h"
 #include "ui/Controls.h"
 
 namespace catalogue {
-
-enum class Language { German, English };
 
 // The language of an index of the language choice: 0 is German; 1, and any
 // other index, English.
