@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "ui/Failure.h"
+
 namespace app {
 namespace {
 
@@ -41,7 +43,7 @@ bool canWriteIn(const std::string& folder) {
 void makeFolder(const std::string& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) throw std::runtime_error("Der Ordner \"" + folder + "\" kann nicht angelegt werden: " + error.message());
+    if (error) throw ui::FailureError({ui::Failure::Kind::FolderNotMade, folder, error.message()});
 }
 
 std::string resourceFolder(const std::string& executableFolder) {

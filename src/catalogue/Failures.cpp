@@ -30,6 +30,12 @@ std::string describe(const ui::Failure& failure, Language language) {
                    "\" kann nicht geöffnet werden: Die Datei ist leer. Sie wird nicht verändert; bitte sichern oder "
                    "entfernen Sie sie.";
         case Kind::MissingColumn: return "Die Tabelle " + failure.where + " hat keine Spalte " + failure.detail + ".";
+        case Kind::NotANumber: return "'" + failure.detail + "' ist kein gültiger Integerwert.";
+        case Kind::FolderNotMade:
+            return "Der Ordner \"" + failure.where + "\" kann nicht angelegt werden: " + failure.detail;
+        case Kind::NoId:
+            return "Die App \"" + failure.where + "\" hat keine gültige ID (\"" + failure.detail +
+                   "\"); ihre Werte können nicht gelesen werden.";
         case Kind::NoBackup: return "Keine Sicherung in \"" + failure.where + "\": " + failure.detail;
         case Kind::Damaged:
             return plain(language, database + " ist beschädigt.", theDatabase + " is damaged.", failure.detail);

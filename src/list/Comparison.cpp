@@ -6,6 +6,7 @@
 
 #include "evaluation/Score.h"
 #include "storage/AppRecord.h"
+#include "ui/Failure.h"
 #include "ui/Text.h"
 
 namespace list {
@@ -57,8 +58,7 @@ void compareApp(ui::Grid& grid, int column, const ui::Grid& list, int row, stora
 
     int id = 0;
     if (!storage::appId(list.cell(col::kId, row), id))
-        throw std::runtime_error("Die App \"" + app.name + "\" hat keine gültige ID (\"" + list.cell(col::kId, row) +
-                                 "\"); ihre Werte können nicht gelesen werden.");
+        throw ui::FailureError({ui::Failure::Kind::NoId, app.name, list.cell(col::kId, row)});
     if (!connection.connected()) return;
     const evaluation::AppInputs inputs = evaluation::inputsOf(connection.store().readRatings(id));
     ComparedApp::Values values;

@@ -31,6 +31,13 @@ struct Failure {
         // A table lacks a column the program reads (where: the table,
         // detail: the column).
         MissingColumn,
+        // A text that should be a whole number is not (detail: the text).
+        NotANumber,
+        // A folder cannot be made (where: the folder, detail: why).
+        FolderNotMade,
+        // An app's values cannot be read because its row carries no id
+        // (where: the app's name, detail: its id cell).
+        NoId,
         // The daily copy could not be made; the detail says why.
         NoBackup,
     };

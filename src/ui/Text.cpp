@@ -126,7 +126,7 @@ bool tryStrToInt(std::string_view text, std::int32_t& value) {
 std::int32_t strToInt(std::string_view text) {
     std::int32_t value = 0;
     if (!tryStrToInt(text, value))
-        throw ConvertError("'" + std::string(text) + "' ist kein gültiger Integerwert.");
+        throw ConvertError(std::string(text));
     return value;
 }
 

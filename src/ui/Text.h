@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/Failure.h"
+
 namespace ui {
 
 // Number of UTF-16 code units of a UTF-8 text (a character outside the Basic
@@ -23,10 +25,11 @@ std::string utf16Left(std::string_view text, std::size_t maxUnits);
 // without locale; a prefix sorts before the longer text. Returns <0, 0, >0.
 int compareUtf16(std::string_view a, std::string_view b);
 
-// Raised when a text is not a whole number; its message is shown to the user.
-class ConvertError : public std::runtime_error {
+// Raised when a text is not a whole number (NotANumber, the text as its
+// detail); the user is told it.
+class ConvertError : public FailureError {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ConvertError(std::string text) : FailureError({Failure::Kind::NotANumber, "", std::move(text)}) {}
 };
 
 // The one text-to-integer conversion: optional leading blanks, an optional
