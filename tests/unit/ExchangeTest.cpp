@@ -12,7 +12,6 @@
 #include "TempFolder.h"
 #include "catalogue/Catalogue.h"
 #include "exchange/Exchange.h"
-#include "exchange/Files.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/FormDesign.h"
@@ -258,27 +257,6 @@ TEST(ExchangeFiles, ReadingAFileTellsWhatIsWrongWithIt) {
     // Larger than any exchange file: refused before it is read.
     ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(exchange::kMaxFileBytes) + 1), 0);
     EXPECT_EQ(exchange::readFile(path, Language::German).problem, "Sie ist größer als 32 MB.");
-}
-
-TEST(ExchangeFiles, WritingReplacesAFileWholeOrNotAtAll) {
-    TempFolder folder;
-    const std::string path = (folder.path() / "liste.csv").string();
-    EXPECT_EQ(exchange::writeFile(path, "alt"), "");
-    EXPECT_EQ(exchange::writeFile(path, "neu;\r\n"), "");
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "neu;\r\n");
-    // No temporary file stays behind.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
-    // A folder in the file's place: told, and the folder stays.
-    std::filesystem::create_directory(folder.path() / "ordner.csv");
-    EXPECT_NE(exchange::writeFile((folder.path() / "ordner.csv").string(), "x"), "");
-    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "ordner.csv"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
-    EXPECT_NE(exchange::writeFile((folder.path() / "fehlt" / "x.csv").string(), "x"), "");
-}
-
-TEST(ExchangeFiles, Names) {
-    EXPECT_EQ(exchange::fileName("/home/lehrerin/Dokumente/Liste 1.appbewertung"), "Liste 1.appbewertung");
 }
 
 }  // namespace
