@@ -182,8 +182,15 @@ private:
     // --- tokens -----------------------------------------------------------------
 
     Token scan() {
+        // Blanks come in runs where a file is indented: eight at a time.
+        constexpr std::uint64_t kEightBlanks = 0x2020202020202020u;
         const char* q = p_;
-        while (q != end_ && (*q == ' ' || *q == '\n' || *q == '\r' || *q == '\t')) ++q;
+        for (;;) {
+            std::uint64_t eight = 0;
+            while (end_ - q >= 8 && (std::memcpy(&eight, q, 8), eight == kEightBlanks)) q += 8;
+            if (q == end_ || (*q != ' ' && *q != '\n' && *q != '\r' && *q != '\t')) break;
+            ++q;
+        }
         p_ = q;
         if (p_ == end_) return {Tok::End, pastTheEnd()};
         const char* at = p_;
@@ -317,24 +324,30 @@ private:
             high = 0xBF;
             ++p_;
         }
-        text_.append(start, p_);
+        if (escaped_) text_.append(start, p_);
     }
 
+    // A text token. Its text is text() until the next one: the file's own
+    // bytes while it holds no escape, else decoded into text_.
     Token scanText() {
         ++p_;  // the opening quote
-        text_.clear();
+        const char* start = p_;
+        escaped_ = false;
         for (;;) {
-            const char* start = p_;
+            const char* run = p_;
             const char* q = p_;
             while (q != end_ && kPlain[static_cast<unsigned char>(*q)]) ++q;
             p_ = q;
-            text_.append(start, p_);
+            if (escaped_) text_.append(run, p_);
             if (p_ == end_) stopHere();
             if (*p_ == '"') {
+                textView_ = escaped_ ? std::string_view(text_) : std::string_view(start, static_cast<std::size_t>(p_ - start));
                 ++p_;
                 return {Tok::Text, byteAt(p_ - 1)};
             }
             if (*p_ == '\\') {
+                if (!escaped_) text_.assign(start, p_);
+                escaped_ = true;
                 escape();
             } else if (next() < 0x20) {
                 stopHere();
@@ -346,11 +359,13 @@ private:
 
     // --- values -----------------------------------------------------------------
 
-    std::string_view keep(const std::string& text) {
+    // The last text, kept: the file's own bytes where they are the text.
+    std::string_view keepText() {
+        if (!escaped_) return textView_;
         char* kept = texts_ + textsUsed_;
-        std::copy(text.begin(), text.end(), kept);
-        textsUsed_ += text.size();
-        return {kept, text.size()};
+        std::copy(text_.begin(), text_.end(), kept);
+        textsUsed_ += text_.size();
+        return {kept, text_.size()};
     }
 
     // The value that begins with the token, put into slot (nothing kept when
@@ -362,7 +377,7 @@ private:
             case Tok::Text:
                 if (slot) {
                     slot->kind = Node::Kind::Text;
-                    slot->text = keep(text_);
+                    slot->text = keepText();
                 }
                 return;
             case Tok::Number:
@@ -407,7 +422,7 @@ private:
         if (token.kind == Tok::EndObject) return;
         for (;;) {
             if (token.kind != Tok::Text) stopAt(token.last);
-            const Known key = node ? underKey(shape, text_) : Known{Shape::Ignored, -1, {}};
+            const Known key = node ? underKey(shape, textView_) : Known{Shape::Ignored, -1, {}};
             const Shape inner = key.shape;
             Node* target = nullptr;
             if (inner != Shape::Ignored) {
@@ -472,6 +487,8 @@ private:
     std::size_t textsUsed_ = 0;
     // The last text and number scanned.
     std::string text_;
+    std::string_view textView_;
+    bool escaped_ = false;
     Node::Kind number_ = Node::Kind::Fraction;
     std::int64_t negative_ = 0;
     std::uint64_t whole_ = 0;

@@ -39,7 +39,8 @@ struct Node {
     bool flag = false;
     std::int64_t negative = 0;
     std::uint64_t whole = 0;
-    // A text, decoded; it lies in the texts of the Parsed that holds it.
+    // A text, decoded: the file's own bytes where it holds no escape, else in
+    // the texts of the Parsed that holds it.
     std::string_view text;
     // The entries of a list, in order, or the members of an object (each
     // key once: a key given again replaces the earlier value).
@@ -72,7 +73,8 @@ struct Parsed {
 };
 
 // Parses content, keeping at most keptApps entries of the list of apps and
-// criteriaKept entries of each app's list of criteria.
+// criteriaKept entries of each app's list of criteria. The texts of the
+// result may lie in content, which must outlive it.
 Parsed parse(std::string_view content, std::size_t keptApps, std::size_t criteriaKept);
 
 }  // namespace exchange::json
