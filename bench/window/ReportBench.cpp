@@ -23,6 +23,7 @@
 #include "desktop/QtPlatform.h"
 #include "editing/EditorApp.h"
 #include "evaluation/routinen.h"
+#include "files/WholeFile.h"
 #include "report/AppReport.h"
 #include "ui/UserActions.h"
 
@@ -79,7 +80,7 @@ void reportPdf(benchmark::State& state) {
     RatedApp& app = ratedApp();
     const std::string path = (app.folder.path() + "/Rechenrallye.pdf").toStdString();
     for (auto _ : state) {
-        app.platform.writePdf(app.html(), path);
+        if (files::writeWhole(path, app.platform.pdfOf(app.html()))) state.SkipWithError("the PDF was not written");
         benchmark::ClobberMemory();
     }
     state.counters["bytes"] = static_cast<double>(QFile(QString::fromStdString(path)).size());
@@ -96,7 +97,8 @@ int main(int argc, char** argv) {
         RatedApp& app = ratedApp();
         const std::string html = app.html();
         const auto start = std::chrono::steady_clock::now();
-        app.platform.writePdf(html, (app.folder.path() + "/first.pdf").toStdString());
+        if (files::writeWhole((app.folder.path() + "/first.pdf").toStdString(), app.platform.pdfOf(html)))
+            return 1;
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
         std::printf("first report_pdf of the run: %.1f ms\n", took.count());
     }

@@ -4,12 +4,13 @@
 
 #include "app/main.h"
 #include "catalogue/ExchangeTexts.h"
+#include "catalogue/FileTexts.h"
 #include "editing/EditorApp.h"
 #include "editing/Export.h"
 #include "editing/Import.h"
 #include "evaluation/routinen.h"
 #include "exchange/Exchange.h"
-#include "exchange/Files.h"
+#include "files/WholeFile.h"
 #include "report/CsvTable.h"
 #include "report/FileNames.h"
 
@@ -18,25 +19,29 @@ namespace {
 
 constexpr std::string_view kCsvEnding = ".csv";
 constexpr std::string_view kSuggestedTable = "appbewertung.csv";
+// The list's chooser offers the table first, the exchange file second.
+constexpr std::size_t kExchangeType = 1;
 
 }  // namespace
 
 void TForm1::writeExport(const std::string& path, const std::string& content) {
-    const std::string problem = exchange::writeFile(path, content);
-    if (!problem.empty())
-        platform.showMessage(catalogue::formatted(catalogue::exchangeTextsOf(language()).cannotWrite,
-                                                  {exchange::fileName(path), problem}));
+    if (const auto failure = files::writeWhole(path, content))
+        platform.showMessage(catalogue::cannotWriteFile(language(), *failure));
 }
 
 void TForm1::ButMainExportClick() {
     const catalogue::ExchangeTexts& t = catalogue::exchangeTextsOf(language());
-    const std::optional<std::string> chosen = platform.chooseFileToSave(
+    const std::optional<ui::ChosenFile> chosen = platform.chooseFileToSave(
         std::string(kSuggestedTable), {std::string(t.csvType), std::string(t.exchangeType)});
     if (!chosen) return;
-    // The name's ending decides what is written; without one, a table.
-    std::string path = *chosen;
-    const bool exchangeFile = report::hasEnding(path, exchange::kEnding);
-    if (!exchangeFile) path = report::withEnding(path, kCsvEnding);
+    // An ending the user typed decides what is written; without one, the
+    // chosen type, whose ending is added.
+    std::string path = chosen->path;
+    bool exchangeFile = report::hasEnding(path, exchange::kEnding);
+    if (!exchangeFile && !report::hasEnding(path, kCsvEnding)) {
+        exchangeFile = chosen->type == kExchangeType;
+        path = report::withEnding(path, exchangeFile ? exchange::kEnding : kCsvEnding);
+    }
     if (!exchangeFile) return writeExport(path, report::csvTable(c.TGridMain, FDConnection1));
     std::vector<appdata::App> apps;
     if (FDConnection1.connected()) apps = editing::listApps(c.TGridMain, FDConnection1.store(), t);
@@ -46,10 +51,10 @@ void TForm1::ButMainExportClick() {
 void TForm1::ButADExportClick() {
     evaluation::berechnung(c);
     const catalogue::ExchangeTexts& t = catalogue::exchangeTextsOf(language());
-    const std::optional<std::string> chosen = platform.chooseFileToSave(
+    const std::optional<ui::ChosenFile> chosen = platform.chooseFileToSave(
         report::fileNameFor(c.EditADT101.text(), exchange::kEnding), {std::string(t.exchangeType)});
     if (!chosen) return;
-    writeExport(report::withEnding(*chosen, exchange::kEnding), exchange::write({editing::editorApp(c)}));
+    writeExport(report::withEnding(chosen->path, exchange::kEnding), exchange::write({editing::editorApp(c)}));
 }
 
 void TForm1::ButMainImportClick() { editing::importApps(editor(), language()); }

@@ -1,11 +1,11 @@
 #include "app/LangFile.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 
+#include "catalogue/FileTexts.h"
+#include "files/WholeFile.h"
 #include "ui/Text.h"
 
 namespace app {
@@ -36,15 +36,26 @@ catalogue::Language storedLanguage(const std::string& dataFolder) {
     return catalogue::languageOf(index);
 }
 
-void writeLanguageIndex(const std::string& path, int index) {
+namespace {
+
+// Whether the file holds exactly the bytes.
+bool holds(const std::string& path, const std::string& bytes) {
+    File file(std::fopen(path.c_str(), "rb"));
+    if (!file) return false;
+    std::string held(bytes.size() + 1, '\0');
+    held.resize(std::fread(held.data(), 1, held.size(), file.get()));
+    return !std::ferror(file.get()) && held == bytes;
+}
+
+}  // namespace
+
+void writeLanguageIndex(const std::string& path, int index, catalogue::Language language) {
     const std::string content = std::to_string(index) + "\n";
-    errno = 0;
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file) throw std::runtime_error("Die Datei \"" + path + "\" kann nicht erstellt werden: " + std::strerror(errno));
-    const bool written = std::fwrite(content.data(), 1, content.size(), file.get()) == content.size();
-    const bool closed = std::fclose(file.release()) == 0;
-    if (!written || !closed)
-        throw std::runtime_error("Die Datei \"" + path + "\" kann nicht geschrieben werden: " + std::strerror(errno));
+    // A file that holds the index already is left as it is: a folder that
+    // may only be read (where no file can be replaced) does not stop START.
+    if (holds(path, content)) return;
+    if (const auto failure = files::writeWhole(path, content))
+        throw std::runtime_error(catalogue::cannotWriteFile(language, *failure, true));
 }
 
 }  // namespace app

@@ -16,8 +16,10 @@ bool readLanguageIndex(const std::string& path, std::int32_t& index);
 // as on the start screen.
 catalogue::Language storedLanguage(const std::string& dataFolder);
 
-// Creates or overwrites the file with the index and a line break; throws
-// std::runtime_error with the reason when the file cannot be written.
-void writeLanguageIndex(const std::string& path, int index);
+// Creates or overwrites the file with the index and a line break, whole or
+// not at all (a file that holds exactly that already is left alone); throws
+// std::runtime_error naming the file and saying why, in the language, when
+// it cannot be written.
+void writeLanguageIndex(const std::string& path, int index, catalogue::Language language);
 
 }  // namespace app

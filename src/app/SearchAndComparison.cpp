@@ -11,8 +11,8 @@
 #include "report/AppReport.h"
 #include "report/ComparisonReport.h"
 #include "report/FileNames.h"
+#include "report/PdfFile.h"
 #include "storage/AppRecord.h"
-#include "ui/Dialogs.h"
 #include "ui/Text.h"
 
 namespace app {
@@ -87,14 +87,12 @@ void TForm1::ButVglBerichtClick() {
         platform.showMessage(std::string(texts.nothingChosen));
         return;
     }
-    const std::optional<std::string> chosen =
+    const std::optional<ui::ChosenFile> chosen =
         platform.chooseFileToSave(std::string(texts.fileName), {std::string(texts.pdfType)});
     if (!chosen) return;
-    const std::string path = report::withEnding(*chosen, ".pdf");
     const std::string html = report::comparisonHtml(report::comparisonTable(c.TGridVergleich, columns), texts,
                                                     report::reportDay(platform.now(), lang));
-    platform.writePdf(html, path);
-    report::openFile(platform, path, lang);
+    report::writeAndOpenPdf(platform, lang, html, report::withEnding(chosen->path, ".pdf"));
 }
 
 void TForm1::CoBoxVgl1Change() { showComparedChoice(0); }

@@ -151,7 +151,7 @@ void TForm1::ButStartSTARTClick() {
         platform.showMessage(std::string(catalogue::textsOf(language()).alreadyOpen));
         return;
     }
-    writeLanguageIndex(langFilePath(), c.CoBoxStartLanguage.itemIndex());
+    writeLanguageIndex(langFilePath(), c.CoBoxStartLanguage.itemIndex(), language());
     catalogue::languageeinfuegen(c, messages);
     describeTrackBars(c, language());
     connectStore();

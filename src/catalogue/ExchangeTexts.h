@@ -24,8 +24,6 @@ struct ExchangeTexts {
 
     // A file that is not imported: %1 the file's name, %2 the first problem.
     std::string_view cannotImport;
-    // A file that cannot be written: %1 the file's name, %2 the reason.
-    std::string_view cannotWrite;
     // An app of the list whose criteria cannot be read: %1 its name, %2 why.
     std::string_view cannotExportApp;
 
@@ -36,7 +34,9 @@ struct ExchangeTexts {
     std::string_view notFormat;      // not an exchange file at all
     std::string_view newerVersion;   // %1 the file's version, %2 the one read
     std::string_view unknownVersion; // %1 the file's version
+    std::string_view versionNotWhole;
     std::string_view noApps;         // an empty list of apps
+    std::string_view tooManyApps;    // %1 the file's apps, %2 the most a list holds
 
     // Where a problem lies: %1 the app's number, %2 the category, %3 the
     // slot; an entry of the criteria list by its number (%2).
@@ -49,7 +49,7 @@ struct ExchangeTexts {
     std::string_view notList;
     std::string_view notText;
     std::string_view notFlag;
-    std::string_view notWhole;
+    std::string_view notWhole;    // %2 and %3 the bounds
     std::string_view tooLong;     // %2 the limit
     std::string_view outOfRange;  // %2 the value, %3 and %4 the bounds
     std::string_view twice;       // a criterion given twice

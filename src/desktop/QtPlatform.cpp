@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QBuffer>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
@@ -59,6 +60,16 @@ void QtPlatform::waitingForData(bool waiting) {
     if (waiting) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void QtPlatform::showBusy(bool busy) {
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        // Shown before the work begins, not when it is over.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
 namespace {
 
 QString filterOf(const std::vector<std::string>& types) {
@@ -84,15 +95,19 @@ void QtPlatform::remember(const QString& chooser, const QString& chosen) {
     lastFolder_.insert(chooser, QFileInfo(chosen).absolutePath());
 }
 
-std::optional<std::string> QtPlatform::chooseFileToSave(const std::string& suggestedName,
-                                                        const std::vector<std::string>& types) {
+std::optional<ui::ChosenFile> QtPlatform::chooseFileToSave(const std::string& suggestedName,
+                                                           const std::vector<std::string>& types) {
     const QString chooser = "save " + filterOf(types);
+    QString type = types.empty() ? QString() : QString::fromStdString(types.front());
     const QString chosen = QFileDialog::getSaveFileName(
         activeWindow(), QString(), QDir(startFolder(chooser)).filePath(QString::fromStdString(suggestedName)),
-        filterOf(types));
+        filterOf(types), &type);
     if (chosen.isEmpty()) return std::nullopt;
     remember(chooser, chosen);
-    return chosen.toStdString();
+    ui::ChosenFile file{chosen.toStdString(), 0};
+    for (std::size_t i = 0; i < types.size(); ++i)
+        if (QString::fromStdString(types[i]) == type) file.type = i;
+    return file;
 }
 
 std::optional<std::string> QtPlatform::chooseFileToOpen(const std::vector<std::string>& types) {
@@ -116,13 +131,10 @@ void QtPlatform::useLanguage(const std::string& code) {
         translators_.push_back(std::move(translator));
 }
 
-void QtPlatform::writePdf(const std::string& html, const std::string& path) {
-    // The writer says nothing when it cannot write; the file says why.
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error("Die Datei \"" + path + "\" kann nicht geschrieben werden: " +
-                                 file.errorString().toStdString());
-    QPdfWriter writer(&file);
+namespace {
+
+// The document on A4 pages of the writer.
+void layOut(QPdfWriter& writer, const std::string& html) {
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageOrientation(QPageLayout::Portrait);
     writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
@@ -135,6 +147,19 @@ void QtPlatform::writePdf(const std::string& html, const std::string& path) {
     document.setDefaultFont(QFont("DejaVu Sans", 10));
     document.setHtml(QString::fromStdString(html));
     printOnPages(document, writer);
+}
+
+}  // namespace
+
+std::string QtPlatform::pdfOf(const std::string& html) {
+    // Made in memory: the caller writes the file, whole or not at all.
+    QBuffer buffer;
+    if (!buffer.open(QIODevice::WriteOnly)) throw std::runtime_error(buffer.errorString().toStdString());
+    {
+        QPdfWriter writer(&buffer);
+        layOut(writer, html);
+    }
+    return buffer.data().toStdString();
 }
 
 void QtPlatform::messageDialog(const std::string& text, ui::DialogType type,

@@ -40,10 +40,11 @@ public:
     std::string executableFolder() override { return folder_; }
     std::string userDataFolder() override { return standardUserDataFolder(); }
     void waitingForData(bool waiting) override;
-    std::optional<std::string> chooseFileToSave(const std::string& suggestedName,
-                                                const std::vector<std::string>& types) override;
+    void showBusy(bool busy) override;
+    std::optional<ui::ChosenFile> chooseFileToSave(const std::string& suggestedName,
+                                                   const std::vector<std::string>& types) override;
     std::optional<std::string> chooseFileToOpen(const std::vector<std::string>& types) override;
-    void writePdf(const std::string& html, const std::string& path) override;
+    std::string pdfOf(const std::string& html) override;
 
     // What opens a file: the desktop's program for it (openWithDesktop),
     // unless a test puts something else in its place. True when it was opened.

@@ -6,7 +6,7 @@
 #include "catalogue/ExchangeTexts.h"
 #include "exchange/Exchange.h"
 #include "editing/EditorApp.h"
-#include "exchange/Files.h"
+#include "files/WholeFile.h"
 #include "evaluation/Score.h"
 #include "evaluation/routinen.h"
 #include "list/AppList.h"
@@ -76,10 +76,13 @@ void importApps(const Editor& e, catalogue::Language language) {
     const std::optional<std::string> path = platform.chooseFileToOpen({std::string(t.exchangeType)});
     if (!path) return;
     const auto tell = [&](const std::string& problem) {
-        platform.showMessage(catalogue::formatted(t.cannotImport, {exchange::fileName(*path), problem}));
+        platform.showMessage(catalogue::formatted(t.cannotImport, {files::fileName(*path), problem}));
     };
 
-    exchange::Read file = exchange::readFile(*path, language);
+    exchange::Read file = [&] {
+        const ui::Busy busy(platform);
+        return exchange::readFile(*path, language);
+    }();
     if (!file.ok()) return tell(file.problem);
     if (file.apps.size() == 1) {
         openImported(e, file.apps.front());

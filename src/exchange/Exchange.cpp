@@ -2,15 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <utility>
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/ExchangeTexts.h"
+#include "exchange/JsonReading.h"
 #include "ui/Text.h"
 
 namespace exchange {
@@ -155,60 +156,111 @@ struct Problem {
     std::string text;
 };
 
-// Deeper nesting than any exchange file has is refused while parsing, so
-// that a file of brackets cannot take the memory.
-constexpr int kMaxDepth = 16;
-struct TooDeep {};
+// A version written as something other than a whole number is named by its
+// text when it is that short (a version "1" in quotes, say).
+constexpr std::size_t kShownVersionLength = 20;
+
+// Text characters an import drops: the C0 controls other than tab, line feed
+// and carriage return, which no field can show and some tools cut a text
+// at; and the bidirectional embeddings, overrides and isolates
+// (U+202A-U+202E, U+2066-U+2069), which make a text show other than it reads.
+bool isDropped(char32_t c) {
+    if (c < 0x20) return c != U'\t' && c != U'\n' && c != U'\r';
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// The text without the dropped characters. The parser has checked that it
+// is UTF-8.
+std::string withoutDropped(std::string_view text) {
+    // Each of them holds a byte below 0x20 or begins with the byte 0xE2.
+    if (std::none_of(text.begin(), text.end(),
+                     [](char b) { return static_cast<unsigned char>(b) < 0x20 || b == '\xE2'; }))
+        return std::string(text);
+    std::string kept;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        if (!isDropped(c)) kept.append(text.substr(i, length));
+        i += length;
+    }
+    return kept;
+}
+
+using json::Node;
 
 class Reader {
 public:
     explicit Reader(catalogue::Language language) : t_(catalogue::exchangeTextsOf(language)) {}
 
-    std::vector<App> apps(const Json& file) {
-        if (!file.is_object()) fail(t_.notFormat);
-        const auto format = file.find("format");
-        if (format == file.end() || !format->is_string() || format->get_ref<const std::string&>() != kFormat)
-            fail(t_.notFormat);
-        const auto version = file.find("version");
-        if (version == file.end()) fail(t_.notFormat);
-        if (!version->is_number_integer()) fail(catalogue::formatted(t_.unknownVersion, {version->dump()}));
-        if (version->is_number_unsigned() ? version->get<std::uint64_t>() > static_cast<std::uint64_t>(kVersion)
-                                          : version->get<std::int64_t>() > kVersion)
-            fail(catalogue::formatted(t_.newerVersion, {version->dump(), std::to_string(kVersion)}));
-        if (version->get<std::int64_t>() != kVersion) fail(catalogue::formatted(t_.unknownVersion, {version->dump()}));
-        const auto list = file.find("apps");
-        if (list == file.end() || !list->is_array() || list->empty()) fail(t_.noApps);
+    std::vector<App> apps(const Node& file, std::size_t appCount) {
+        if (file.kind != Node::Kind::Object) fail(t_.notFormat);
+        const Node* format = file.find("format");
+        if (!format || format->kind != Node::Kind::Text || format->text != kFormat) fail(t_.notFormat);
+        const Node* version = file.find("version");
+        if (!version) fail(t_.notFormat);
+        if (!version->isWholeNumber()) {
+            if (version->kind == Node::Kind::Text && version->shown().size() <= kShownVersionLength)
+                fail(catalogue::formatted(t_.unknownVersion, {version->shown()}));
+            fail(t_.versionNotWhole);
+        }
+        if (version->kind == Node::Kind::Whole && version->whole > static_cast<std::uint64_t>(kVersion))
+            fail(catalogue::formatted(t_.newerVersion, {version->shown(), std::to_string(kVersion)}));
+        if (version->kind != Node::Kind::Whole || version->whole != static_cast<std::uint64_t>(kVersion))
+            fail(catalogue::formatted(t_.unknownVersion, {version->shown()}));
+        const Node* list = file.find("apps");
+        if (!list || list->kind != Node::Kind::List || list->children.empty()) fail(t_.noApps);
+        if (appCount > kMaxApps)
+            fail(catalogue::formatted(t_.tooManyApps, {std::to_string(appCount), std::to_string(kMaxApps)}));
 
         std::vector<App> apps;
-        apps.reserve(list->size());
-        for (const Json& entry : *list) apps.push_back(app(entry, apps.size() + 1));
+        apps.reserve(list->children.size());
+        for (const json::Member& entry : list->children) apps.push_back(app(entry.value, apps.size() + 1));
         return apps;
     }
 
 private:
-    [[noreturn]] void fail(std::string_view text) { throw Problem{std::string(text)}; }
-    [[noreturn]] void fail(const std::string& where, std::string_view text) {
-        throw Problem{where + ": " + std::string(text)};
+    // Where a problem lies; made a text only when there is one.
+    struct Where {
+        std::size_t app = 0;
+        std::size_t entry = 0;  // of the criteria list; 0 outside it
+        int category = 0;       // once known, with the slot
+        int slot = 0;
+    };
+
+    std::string whereText() const {
+        if (where_.category != 0)
+            return catalogue::formatted(t_.inCriterion, {std::to_string(where_.app), std::to_string(where_.category),
+                                                         std::to_string(where_.slot)});
+        if (where_.entry != 0)
+            return catalogue::formatted(t_.inCriteriaEntry, {std::to_string(where_.app), std::to_string(where_.entry)});
+        return catalogue::formatted(t_.inApp, {std::to_string(where_.app)});
     }
 
-    App app(const Json& entry, std::size_t position) {
-        where_ = catalogue::formatted(t_.inApp, {std::to_string(position)});
-        if (!entry.is_object()) fail(where_, catalogue::formatted(t_.notObject, {t_.app}));
+    [[noreturn]] void fail(std::string_view text) { throw Problem{std::string(text)}; }
+    [[noreturn]] void failHere(std::string_view text) { throw Problem{whereText() + ": " + std::string(text)}; }
+
+    App app(const Node& entry, std::size_t position) {
+        where_ = {position, 0, 0, 0};
+        if (entry.kind != Node::Kind::Object) failHere(catalogue::formatted(t_.notObject, {t_.app}));
         App app;
         app.name = text(entry, "name", t_.name, kTextLimit);
         app.content = text(entry, "content", t_.content, kTextLimit);
         app.goals = text(entry, "goals", t_.goals, kTextLimit);
         // "value" is the writer's: the importing program computes its own.
-        if (const auto platforms = entry.find("platforms"); platforms != entry.end()) {
-            if (!platforms->is_object()) fail(where_, catalogue::formatted(t_.notObject, {t_.platforms}));
+        if (const Node* platforms = entry.find("platforms")) {
+            if (platforms->kind != Node::Kind::Object) failHere(catalogue::formatted(t_.notObject, {t_.platforms}));
             for (int p = 0; p < ui::kPlatformCount; ++p) {
-                const auto platform = platforms->find(kPlatforms[p].key);
-                if (platform == platforms->end()) continue;
-                if (!platform->is_object()) fail(where_, catalogue::formatted(t_.notObject, {kPlatforms[p].shown}));
-                const std::string runs = catalogue::formatted(t_.runs, {kPlatforms[p].shown});
-                const std::string link = catalogue::formatted(t_.link, {kPlatforms[p].shown});
-                app.platforms[p].runs = flag(*platform, "runs", runs);
-                app.platforms[p].link = text(*platform, "link", link, kLinkLimit);
+                const Node* platform = platforms->find(kPlatforms[p].key);
+                if (!platform) continue;
+                if (platform->kind != Node::Kind::Object)
+                    failHere(catalogue::formatted(t_.notObject, {kPlatforms[p].shown}));
+                app.platforms[p].runs = flag(*platform, "runs", catalogue::formatted(t_.runs, {kPlatforms[p].shown}));
+                app.platforms[p].link =
+                    text(*platform, "link", catalogue::formatted(t_.link, {kPlatforms[p].shown}), kLinkLimit);
             }
         }
         app.university = flag(entry, "university", t_.university);
@@ -216,26 +268,27 @@ private:
         app.school = flag(entry, "school", t_.school);
         app.classFrom = number(entry, "classFrom", t_.classFrom, 1, kClassCount, 1) - 1;
         app.classTo = number(entry, "classTo", t_.classTo, 1, kClassCount, 1) - 1;
-        criteria(entry, app, position);
+        criteria(entry, app);
         return app;
     }
 
-    void criteria(const Json& entry, App& app, std::size_t appNumber) {
-        const auto list = entry.find("criteria");
-        if (list == entry.end()) return;
-        if (!list->is_array()) fail(where_, catalogue::formatted(t_.notList, {t_.criteria}));
-        std::set<int> seen;
-        std::size_t n = 0;
-        for (const Json& c : *list) {
-            ++n;
-            where_ = catalogue::formatted(t_.inCriteriaEntry, {std::to_string(appNumber), std::to_string(n)});
-            if (!c.is_object()) fail(where_, catalogue::formatted(t_.notObject, {t_.criteria}));
+    void criteria(const Node& entry, App& app) {
+        const Node* list = entry.find("criteria");
+        if (!list) return;
+        if (list->kind != Node::Kind::List) failHere(catalogue::formatted(t_.notList, {t_.criteria}));
+        std::array<bool, ui::kKeyCount> seen{};
+        for (const json::Member& member : list->children) {
+            const Node& c = member.value;
+            ++where_.entry;
+            where_.category = 0;
+            if (c.kind != Node::Kind::Object) failHere(catalogue::formatted(t_.notObject, {t_.criteria}));
             const int category = number(c, "category", t_.category, ui::kFirstCategory, ui::kLastCategory);
             const int slot = number(c, "slot", t_.slot, 1, ui::kSlotCount);
             const ui::Key key{category, slot};
-            where_ = catalogue::formatted(t_.inCriterion,
-                                          {std::to_string(appNumber), std::to_string(category), std::to_string(slot)});
-            if (!seen.insert(ui::indexOf(key)).second) fail(where_, t_.twice);
+            where_.category = category;
+            where_.slot = slot;
+            if (seen[ui::indexOf(key)]) failHere(t_.twice);
+            seen[ui::indexOf(key)] = true;
             Criterion& criterion = app.criteria[ui::indexOf(key)];
             criterion.weight = number(c, "weight", t_.weight, 0, kMaxPercent, 0);
             criterion.rating = number(c, "rating", t_.rating, 0, kMaxPercent, 0);
@@ -245,45 +298,49 @@ private:
     }
 
     // A text field; absent means empty. limit 0: no limit.
-    std::string text(const Json& object, const char* field, std::string_view label, std::size_t limit) {
-        const auto it = object.find(field);
-        if (it == object.end()) return {};
-        if (!it->is_string()) fail(where_, catalogue::formatted(t_.notText, {label}));
-        const std::string& value = it->get_ref<const std::string&>();
-        if (limit != 0 && ui::utf16Length(value) > limit)
-            fail(where_, catalogue::formatted(t_.tooLong, {label, std::to_string(limit)}));
-        return value;
+    std::string text(const Node& object, std::string_view field, std::string_view label, std::size_t limit) {
+        const Node* value = object.find(field);
+        if (!value) return {};
+        if (value->kind != Node::Kind::Text) failHere(catalogue::formatted(t_.notText, {label}));
+        std::string taken = withoutDropped(value->text);
+        if (limit != 0 && ui::utf16Length(taken) > limit)
+            failHere(catalogue::formatted(t_.tooLong, {label, std::to_string(limit)}));
+        return taken;
     }
 
-    bool flag(const Json& object, const char* field, std::string_view label) {
-        const auto it = object.find(field);
-        if (it == object.end()) return false;
-        if (!it->is_boolean()) fail(where_, catalogue::formatted(t_.notFlag, {label}));
-        return it->get<bool>();
+    bool flag(const Node& object, std::string_view field, std::string_view label) {
+        const Node* value = object.find(field);
+        if (!value) return false;
+        if (value->kind != Node::Kind::Flag) failHere(catalogue::formatted(t_.notFlag, {label}));
+        return value->flag;
     }
 
     // A whole number from low to high; absent gives fallback, or is a
     // problem when there is none.
-    int number(const Json& object, const char* field, std::string_view label, int low, int high,
+    int number(const Node& object, std::string_view field, std::string_view label, int low, int high,
                std::optional<int> fallback = std::nullopt) {
-        const auto it = object.find(field);
-        if (it == object.end()) {
+        const Node* value = object.find(field);
+        const auto notWhole = [&] {
+            failHere(catalogue::formatted(t_.notWhole, {label, std::to_string(low), std::to_string(high)}));
+        };
+        if (!value) {
             if (fallback) return *fallback;
-            fail(where_, catalogue::formatted(t_.notWhole, {label}));
+            notWhole();
         }
-        if (!it->is_number_integer()) fail(where_, catalogue::formatted(t_.notWhole, {label}));
-        const bool inRange = it->is_number_unsigned()
-                                 ? it->get<std::uint64_t>() <= static_cast<std::uint64_t>(high) &&
-                                       it->get<std::uint64_t>() >= static_cast<std::uint64_t>(low)
-                                 : it->get<std::int64_t>() >= low && it->get<std::int64_t>() <= high;
+        if (!value->isWholeNumber()) notWhole();
+        const bool inRange = value->kind == Node::Kind::Whole
+                                 ? value->whole >= static_cast<std::uint64_t>(low) &&
+                                       value->whole <= static_cast<std::uint64_t>(high)
+                                 : value->negative >= low && value->negative <= high;
         if (!inRange)
-            fail(where_, catalogue::formatted(t_.outOfRange,
-                                              {label, it->dump(), std::to_string(low), std::to_string(high)}));
-        return static_cast<int>(it->get<std::int64_t>());
+            failHere(catalogue::formatted(t_.outOfRange,
+                                          {label, value->shown(), std::to_string(low), std::to_string(high)}));
+        return static_cast<int>(value->kind == Node::Kind::Whole ? static_cast<std::int64_t>(value->whole)
+                                                                 : value->negative);
     }
 
     const catalogue::ExchangeTexts& t_;
-    std::string where_;
+    Where where_;
 };
 
 }  // namespace
@@ -304,23 +361,17 @@ std::string write(const std::vector<App>& apps) {
 
 Read read(std::string_view content, catalogue::Language language) {
     const catalogue::ExchangeTexts& t = catalogue::exchangeTextsOf(language);
-    Json file;
-    try {
-        const Json::parser_callback_t depthLimit = [](int depth, Json::parse_event_t, Json&) {
-            if (depth > kMaxDepth) throw TooDeep{};
-            return true;
-        };
-        file = Json::parse(content.begin(), content.end(), depthLimit);
-    } catch (const Json::parse_error& error) {
-        return {{}, catalogue::formatted(t.notJson, {std::to_string(error.byte)})};
-    } catch (const Json::exception&) {
-        // A number beyond what JSON numbers hold, for one.
-        return {{}, catalogue::formatted(t.notJson, {"?"})};
-    } catch (const TooDeep&) {
-        return {{}, std::string(t.notFormat)};
+    // One more criterion than there are keys is enough to find a problem in
+    // a longer list: one of them is given twice, if none is wrong.
+    const json::Parsed parsed = json::parse(content, kMaxApps, ui::kKeyCount + 1);
+    switch (parsed.outcome) {
+        case json::Parsed::Outcome::NotJson:
+            return {{}, catalogue::formatted(t.notJson, {std::to_string(parsed.errorByte)})};
+        case json::Parsed::Outcome::TooDeep: return {{}, std::string(t.notFormat)};
+        case json::Parsed::Outcome::Read: break;
     }
     try {
-        return {Reader(language).apps(file), {}};
+        return {Reader(language).apps(parsed.file, parsed.appCount), {}};
     } catch (const Problem& problem) {
         return {{}, problem.text};
     }

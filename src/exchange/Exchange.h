@@ -21,6 +21,8 @@ inline constexpr std::string_view kEnding = ".appbewertung";
 
 // A file larger than this is refused before it is read.
 inline constexpr std::size_t kMaxFileBytes = 32u << 20;
+// A file with more apps than a list holds (ids 1 to 499) is refused.
+inline constexpr std::size_t kMaxApps = 499;
 
 // The exchange file of the apps, UTF-8 JSON, ending in a line break. A text
 // that is not UTF-8 (only a database changed by other means holds one) has
@@ -37,8 +39,11 @@ struct Read {
     bool ok() const { return problem.empty(); }
 };
 
-// Reads an exchange file's content. Every value is checked against what the
-// editor can hold; anything outside makes the file a problem.
+// Reads an exchange file's content, in time proportional to its size. Every
+// value is checked against what the editor can hold; anything outside makes
+// the file a problem. Texts lose the characters no field should take in:
+// the C0 controls other than tab, LF and CR, and the bidirectional
+// embeddings, overrides and isolates U+202A-U+202E and U+2066-U+2069.
 Read read(std::string_view content, catalogue::Language language);
 
 // Reads the file at path, refusing one that cannot be read or is larger

@@ -8,6 +8,7 @@
 #include "evaluation/Summary.h"
 #include "report/FileNames.h"
 #include "report/Html.h"
+#include "report/PdfFile.h"
 #include "ui/Text.h"
 
 namespace report {
@@ -214,11 +215,11 @@ std::string appReportHtml(const AppReport& r, catalogue::Language language, cons
 void saveAppReport(const appdata::App& app, const evaluation::AppInputs& inputs, ui::Platform& platform,
                    catalogue::Language language, const std::tm& today) {
     const ReportTexts& t = catalogue::reportTextsOf(language);
-    const std::optional<std::string> chosen = platform.chooseFileToSave(fileNameFor(app.name, ".pdf"), {str(t.pdfType)});
+    const std::optional<ui::ChosenFile> chosen =
+        platform.chooseFileToSave(fileNameFor(app.name, ".pdf"), {str(t.pdfType)});
     if (!chosen) return;
-    const std::string path = withEnding(*chosen, ".pdf");
-    platform.writePdf(appReportHtml(appReportOf(app, inputs), language, reportDay(today, language)), path);
-    openFile(platform, path, language);
+    writeAndOpenPdf(platform, language, appReportHtml(appReportOf(app, inputs), language, reportDay(today, language)),
+                    withEnding(chosen->path, ".pdf"));
 }
 
 }  // namespace report

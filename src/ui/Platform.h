@@ -3,6 +3,7 @@
 // implements them with the toolkit; the scenario driver and the tests with a
 // recorder.
 
+#include <cstddef>
 #include <ctime>
 #include <functional>
 #include <optional>
@@ -48,6 +49,14 @@ inline constexpr int kYesToAll = 14;
 }  // namespace modal
 
 int resultOf(DialogButton button);
+
+// The answer of a file chooser for saving: the file's full path as the user
+// gave it, and which of the offered types was chosen (counted from 0).
+struct ChosenFile {
+    std::string path;
+    std::size_t type = 0;
+    friend bool operator==(const ChosenFile&, const ChosenFile&) = default;
+};
 
 class Platform {
 public:
@@ -98,20 +107,38 @@ public:
     // desktop shows of its own (the file choosers' buttons and captions).
     virtual void useLanguage(const std::string& code) = 0;
 
+    // Shows the busy cursor over the window while busy (the program works
+    // and takes no input), the normal one again when not. Calls come in
+    // pairs; see Busy.
+    virtual void showBusy(bool busy) = 0;
+
     // Asks the user for a file to write, suggesting a file name (no folder).
     // types are the choosable kinds of file, each as "Description (*.end)",
-    // the first one chosen at first. The full path of the chosen file, or
-    // nothing when the user cancelled.
-    virtual std::optional<std::string> chooseFileToSave(const std::string& suggestedName,
-                                                        const std::vector<std::string>& types) = 0;
+    // the first one chosen at first. The chosen file with the type chosen
+    // last, or nothing when the user cancelled.
+    virtual std::optional<ChosenFile> chooseFileToSave(const std::string& suggestedName,
+                                                       const std::vector<std::string>& types) = 0;
     // Asks the user for a file to read, of one of the types.
     virtual std::optional<std::string> chooseFileToOpen(const std::vector<std::string>& types) = 0;
-    // Writes an HTML document to the file as a PDF: A4 portrait, its fonts
-    // embedded. Throws std::runtime_error saying why when it cannot.
-    virtual void writePdf(const std::string& html, const std::string& path) = 0;
+    // Makes a PDF of an HTML document: A4 portrait, its fonts embedded; its
+    // bytes, which the caller writes. Throws std::runtime_error saying why
+    // when it cannot.
+    virtual std::string pdfOf(const std::string& html) = 0;
 
     // The local time now: it dates the day's backup and the reports.
     virtual std::tm now();
+};
+
+// The busy cursor for as long as it lives.
+class Busy {
+public:
+    explicit Busy(Platform& platform) : platform_(platform) { platform_.showBusy(true); }
+    ~Busy() { platform_.showBusy(false); }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    Platform& platform_;
 };
 
 }  // namespace ui

@@ -49,9 +49,9 @@ struct Seen {
 
 // Answers the next file chooser: takes the file (a full path), or cancels
 // for an empty one.
-void answerNextChooser(Seen& seen, const QString& file) {
+void answerNextChooser(Seen& seen, const QString& file, const QString& type = QString()) {
     auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, &seen, file] {
+    QObject::connect(timer, &QTimer::timeout, [timer, &seen, file, type] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible()) return;
         timer->stop();
@@ -63,7 +63,8 @@ void answerNextChooser(Seen& seen, const QString& file) {
             dialog->reject();
             return;
         }
-        // The user types the file's whole path and takes it.
+        // The user picks the type, types the file's whole path and takes it.
+        if (!type.isEmpty()) dialog->selectNameFilter(type);
         name->setText(file);
         static_cast<QDialog*>(dialog)->accept();  // as its Save or Open button does
     });
@@ -99,7 +100,7 @@ TEST(Choosers, StartInTheDocumentsOrHomeFolderAndEachRemembersWhereItWasLeft) {
     ASSERT_TRUE(QDir().mkpath(home + "/Documents/berichte"));
     answerNextChooser(seen, home + "/Documents/berichte/Rechenrallye.pdf");
     EXPECT_EQ(platform.chooseFileToSave("Rechenrallye.pdf", pdf),
-              std::optional((home + "/Documents/berichte/Rechenrallye.pdf").toStdString()));
+              std::optional(ui::ChosenFile{(home + "/Documents/berichte/Rechenrallye.pdf").toStdString(), 0}));
     EXPECT_EQ(seen.folder, home + "/Documents");
     EXPECT_EQ(seen.name, "Rechenrallye.pdf");
 
@@ -118,6 +119,22 @@ TEST(Choosers, StartInTheDocumentsOrHomeFolderAndEachRemembersWhereItWasLeft) {
     answerNextChooser(seen, "");
     EXPECT_EQ(platform.chooseFileToSave("Zahlenzauber.pdf", pdf), std::nullopt);
     EXPECT_EQ(seen.folder, home + "/Documents");
+}
+
+TEST(Choosers, TellTheTypeChosenForSaving) {
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    desktop::QtPlatform platform(dir.path().toStdString() + "/");
+    const std::vector<std::string> types = {"CSV-Tabelle (*.csv)", "AppBewertung-Austausch (*.appbewertung)"};
+    // The name as typed, without an ending: the caller adds the type's.
+    Seen seen;
+    answerNextChooser(seen, dir.path() + "/liste", "AppBewertung-Austausch (*.appbewertung)");
+    EXPECT_EQ(platform.chooseFileToSave("appbewertung.csv", types),
+              std::optional(ui::ChosenFile{(dir.path() + "/liste").toStdString(), 1}));
+    answerNextChooser(seen, dir.path() + "/tabelle");
+    EXPECT_EQ(platform.chooseFileToSave("appbewertung.csv", types),
+              std::optional(ui::ChosenFile{(dir.path() + "/tabelle").toStdString(), 0}));
 }
 
 TEST(QtTexts, FollowTheInterfaceLanguage) {

@@ -23,4 +23,15 @@ TEST(WaitingForData, ShowsTheBusyCursorAndKeepsPaintingUntilTheWaitEnds) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST(Busy, ShowsTheBusyCursorForAsLongAsItLasts) {
+    desktop::QtPlatform platform("/tmp/");
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    {
+        const ui::Busy busy(platform);
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 // table row.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QLabel>
@@ -29,6 +31,7 @@
 #include "desktop/PdfPages.h"
 #include "desktop/QtPlatform.h"
 #include "desktop/Window.h"
+#include "files/WholeFile.h"
 #include "ui/UserActions.h"
 
 namespace {
@@ -246,7 +249,7 @@ TEST(PdfPages, EveryLineIsWrittenOnOnePageOnly) {
     QTemporaryDir dir;
     desktop::QtPlatform platform{(dir.path() + "/").toStdString()};
     const QString pdf = dir.path() + "/seiten.pdf";
-    platform.writePdf(html.toStdString(), pdf.toStdString());
+    ASSERT_FALSE(files::writeWhole(pdf.toStdString(), platform.pdfOf(html.toStdString())));
     const QStringList pages = pdfPageTexts(pdf);
     ASSERT_GE(pages.size(), 3);
     for (const QString& line : lines) {
@@ -263,11 +266,14 @@ TEST(PdfPages, EveryLineIsWrittenOnOnePageOnly) {
     }
 }
 
-TEST(PdfPages, AnUnwritableFileIsReportedNotSilentlyLost) {
+TEST(PdfPages, ThePdfIsMadeInMemoryForTheCallerToWrite) {
     QTemporaryDir dir;
     desktop::QtPlatform platform{(dir.path() + "/").toStdString()};
-    EXPECT_THROW(platform.writePdf("<p>x</p>", (dir.path() + "/no/such/folder/x.pdf").toStdString()),
-                 std::runtime_error);
+    const std::string pdf = platform.pdfOf("<h1>Bericht</h1><p>Zahlenreise</p>");
+    EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+    EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
+    // Nothing is written by making it.
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
 }  // namespace

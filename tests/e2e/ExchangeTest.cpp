@@ -150,6 +150,21 @@ TEST(Exchange, AnAppExportedFromOneListIsImportedIntoAnother) {
         e2e::click(anna.widget("ButMainExport"));
         EXPECT_EQ(types, (QStringList{"CSV-Tabelle (*.csv)", "AppBewertung-Austausch (*.appbewertung)"}));
         ASSERT_TRUE(QFile::exists(file));
+
+        // Again, the exchange type chosen in the chooser and a name typed
+        // without an ending: the type decides.
+        const QString unended = shared.path() + "/Kopie";
+        chooseInNextFileDialog(unended, [](QFileDialog& dialog) {
+            dialog.selectNameFilter("AppBewertung-Austausch (*.appbewertung)");
+        });
+        e2e::click(anna.widget("ButMainExport"));
+        EXPECT_FALSE(QFile::exists(unended + ".csv"));
+        QFile copy(unended + ".appbewertung");
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        QFile original(file);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), original.readAll());
+        copy.remove();
         e2e::click(anna.widget("ButMainENDE"));
     }
 

@@ -6,13 +6,13 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "Recorder.h"
 #include "TempFolder.h"
 #include "catalogue/Catalogue.h"
 #include "exchange/Exchange.h"
-#include "exchange/Files.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/FormDesign.h"
@@ -55,10 +55,20 @@ appdata::App awkwardApp(int seed) {
     return app;
 }
 
+// A text as an import takes it in: without the control characters other
+// than tab and line breaks (the awkward texts hold no others it drops).
+std::string takenIn(std::string text) {
+    std::erase_if(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r'; });
+    return text;
+}
+
 // What reading gives back: everything but the value, which the importing
-// program computes itself.
+// program computes itself, and the texts as an import takes them in.
 appdata::App asRead(appdata::App app) {
     app.value.reset();
+    for (std::string* text : {&app.name, &app.content, &app.goals}) *text = takenIn(*text);
+    for (appdata::Platform& platform : app.platforms) platform.link = takenIn(platform.link);
+    for (appdata::Criterion& criterion : app.criteria) criterion.question = takenIn(criterion.question);
     return app;
 }
 
@@ -192,10 +202,10 @@ TEST(ExchangeFile, TheFirstProblemIsNamed) {
         {withApp(R"("kindergarten": "J")"), "App 2: Kiga ist nicht true oder false"},
         {withApp(R"("classFrom": 0)"), "App 2: Klasse von 0 liegt nicht zwischen 1 und 13"},
         {withApp(R"("classTo": 14)"), "App 2: Klasse bis 14 liegt nicht zwischen 1 und 13"},
-        {withApp(R"("classTo": 4.0)"), "App 2: Klasse bis ist keine ganze Zahl"},
+        {withApp(R"("classTo": 4.0)"), "App 2: Klasse bis ist keine ganze Zahl von 1 bis 13"},
         {withApp(R"("criteria": {})"), "App 2: Kriterien ist keine Liste"},
         {withApp(R"("criteria": [7])"), "App 2, Kriterium 1: Kriterien ist kein Objekt"},
-        {withCriterion(R"("slot": 1)"), "App 2, Kriterium 2: Kategorie ist keine ganze Zahl"},
+        {withCriterion(R"("slot": 1)"), "App 2, Kriterium 2: Kategorie ist keine ganze Zahl von 2 bis 10"},
         {withCriterion(R"("category": 1, "slot": 1)"), "App 2, Kriterium 2: Kategorie 1 liegt nicht zwischen 2 und 10"},
         {withCriterion(R"("category": 10, "slot": 11)"), "App 2, Kriterium 2: Frage 11 liegt nicht zwischen 1 und 10"},
         {withCriterion(R"("category": 3, "slot": 2)"), "App 2, Kategorie 3, Frage 2: steht zweimal in der Datei"},
@@ -208,14 +218,153 @@ TEST(ExchangeFile, TheFirstProblemIsNamed) {
         {withCriterion(R"("category": 4, "slot": 7, "rating": -9223372036854775808)"),
          "App 2, Kategorie 4, Frage 7: Bewertung -9223372036854775808 liegt nicht zwischen 0 und 100"},
         {withCriterion(R"("category": 4, "slot": 7, "rating": 1e2)"),
-         "App 2, Kategorie 4, Frage 7: Bewertung ist keine ganze Zahl"},
+         "App 2, Kategorie 4, Frage 7: Bewertung ist keine ganze Zahl von 0 bis 100"},
         {withCriterion(R"("category": 4, "slot": 7, "rating": "50")"),
-         "App 2, Kategorie 4, Frage 7: Bewertung ist keine ganze Zahl"},
+         "App 2, Kategorie 4, Frage 7: Bewertung ist keine ganze Zahl von 0 bis 100"},
         {withCriterion(R"("category": 2, "slot": 9, "question": ["?"])"),
          "App 2, Kategorie 2, Frage 9: Fragetext ist kein Text"},
         {std::string(100, '[') + std::string(100, ']'), "Sie ist keine AppBewertung-Austauschdatei."},
+        // Numbers no whole number of the field can be, whatever their size.
+        {withCriterion(R"("category": 4, "slot": 7, "rating": 18446744073709551616)"),
+         "App 2, Kategorie 4, Frage 7: Bewertung ist keine ganze Zahl von 0 bis 100"},
+        {withCriterion(R"("category": 4, "slot": 7, "weight": 1e999)"),
+         "App 2, Kategorie 4, Frage 7: Gewichtung ist keine ganze Zahl von 0 bis 100"},
+        {withApp(R"("classFrom": -1E+999)"), "App 2: Klasse von ist keine ganze Zahl von 1 bis 13"},
+        {withApp(R"("classTo": 1)" + std::string(400, '0') + R"()"), "App 2: Klasse bis ist keine ganze Zahl von 1 bis 13"},
+        {R"({"format": "appbewertung", "version": 18446744073709551616, "apps": [{}]})",
+         "Ihre Version des Formats ist keine ganze Zahl."},
+        {R"({"format": "appbewertung", "version": 1e999, "apps": [{}]})",
+         "Ihre Version des Formats ist keine ganze Zahl."},
+        {R"({"format": "appbewertung", "version": 1.0, "apps": [{}]})", "Ihre Version des Formats ist keine ganze Zahl."},
+        {R"({"format": "appbewertung", "version": "eins, zwei, drei, vier", "apps": [{}]})",
+         "Ihre Version des Formats ist keine ganze Zahl."},
     };
     for (const auto& [content, problem] : cases) EXPECT_EQ(problemOf(content), problem) << content;
+}
+
+TEST(ExchangeFile, BrokenJsonIsToldAtTheByteAStandardParserNames) {
+    const std::string broken[] = {
+        "", "   ", "{", "nul", "tru", "[1,]", "[1 2]", "{\"a\" 1}", "{\"a\":tru}", "{\"a\":-}", "[01]", "[1.e5]",
+        "[-0.5e+]", "{1:2}", "{\"a\":1,}", "{} {}", "[\"a\",\n \"b\" \"c\"]", "\"abc", "\"a\x01\"",
+        "\"\\x\"", "\"\\u12G4\"", "\"\\uD800\"", "\"\\uD800\\u0041\"", "\"\\uDC00\"", "\"\xC3\x28\"",
+        "\"\xE0\x80\x80\"", "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"", "\"\xF0\x9F\x98\"", "\xEF\xBB{}",
+        "\xEF", "[\"\xFF\"]", "{\"apps\": [{\"pad\": [{}, {}, {]}]}", "@", "[1]x",
+    };
+    for (const std::string& content : broken) {
+        std::size_t byte = 0;
+        try {
+            [[maybe_unused]] const nlohmann::json taken = nlohmann::json::parse(content);
+            ADD_FAILURE() << "taken by the standard parser: " << content;
+        } catch (const nlohmann::json::parse_error& error) {
+            byte = error.byte;
+        }
+        EXPECT_EQ(problemOf(content), "Sie enthält kein gültiges JSON (Fehler bei Byte " + std::to_string(byte) + ").")
+            << content;
+    }
+    // A byte-order mark before the file is no problem.
+    EXPECT_TRUE(exchange::read("\xEF\xBB\xBF" + exchange::write({awkwardApp(1)}), Language::German).ok());
+}
+
+TEST(ExchangeFile, WhatTheReaderIgnoresIsReadInPassing) {
+    // Keys no reader knows, at every level, holding much and deep: the apps
+    // read as they do without them.
+    std::string pad = "[{}";
+    for (int i = 0; i < 20000; ++i) pad += R"(, {"x": [1e999, "\u202e", {"y": null}]})";
+    pad += "]";
+    const std::string deep = std::string(11, '[') + std::string(11, ']');  // 16 levels in an app's platform
+    const std::string file = R"({"pad": )" + pad + R"(, "format": "appbewertung", "version": 1, "apps": [)" +
+                             R"({"name": "A", "extra": )" + pad + R"(, "platforms": {"ios": {"runs": true, "x": )" +
+                             deep + R"(}, "more": {}}, "criteria": [{"category": 3, "slot": 2, "weight": 40, "note": )" +
+                             pad + R"(}], "value": 1e999}], "tail": )" + pad + "}";
+    const exchange::Read read = exchange::read(file, Language::German);
+    ASSERT_TRUE(read.ok()) << read.problem;
+    appdata::App expected;
+    expected.name = "A";
+    expected.platforms[1].runs = true;
+    expected.criteria[ui::indexOf({3, 2})].weight = 40;
+    EXPECT_EQ(read.apps, std::vector<appdata::App>{expected});
+
+    // One level deeper than any exchange file may be is refused, wherever.
+    const std::string tooDeep = std::string(kHead) + R"([{"name": "A", "platforms": {"ios": {"x": )" +
+                                std::string(12, '[') + std::string(12, ']') + "}}}]}";
+    EXPECT_EQ(problemOf(tooDeep), "Sie ist keine AppBewertung-Austauschdatei.");
+}
+
+TEST(ExchangeFile, AKeyGivenAgainCountsWithItsLastValue) {
+    const exchange::Read read = exchange::read(
+        R"({"format": "appbewertung", "version": 1, "apps": [{"name": 5}], "apps": [{"name": "A", "name": "B",
+            "criteria": [{"category": 2, "slot": 1, "weight": 5, "weight": 7}]}]})",
+        Language::German);
+    ASSERT_TRUE(read.ok()) << read.problem;
+    ASSERT_EQ(read.apps.size(), 1u);
+    EXPECT_EQ(read.apps[0].name, "B");
+    EXPECT_EQ(read.apps[0].criteria[ui::indexOf({2, 1})].weight, 7);
+}
+
+TEST(ExchangeFile, LongListsAreToldByTheirFirstProblem) {
+    std::string apps = "[";
+    for (int i = 0; i < 500; ++i) apps += std::string(i ? ", " : "") + R"({"name": "A", "content": "a"})";
+    EXPECT_EQ(problemOf(std::string(kHead) + apps + "]}"), "Sie enthält 500 Apps; eine Liste fasst höchstens 499.");
+    EXPECT_EQ(problemOf(std::string(kHead) + apps + "]}", Language::English),
+              "It holds 500 apps; a list holds at most 499.");
+    // 499 are read.
+    const std::size_t last = apps.rfind(", {");
+    const exchange::Read read = exchange::read(std::string(kHead) + apps.substr(0, last) + "]}", Language::German);
+    ASSERT_TRUE(read.ok()) << read.problem;
+    EXPECT_EQ(read.apps.size(), 499u);
+
+    // A list of criteria longer than there are criteria gives one twice.
+    std::string criteria = "[";
+    for (int i = 0; i < 1000; ++i) criteria += std::string(i ? ", " : "") + R"({"category": 2, "slot": 1})";
+    EXPECT_EQ(problemOf(std::string(kHead) + R"([{"name": "A", "criteria": )" + criteria + "]}]}"),
+              "App 1, Kategorie 2, Frage 1: steht zweimal in der Datei");
+}
+
+// The JSON escape of a code point, as \uXXXX (or a pair of them).
+std::string escapedJson(char32_t c) {
+    char text[16];
+    if (c < 0x10000) {
+        std::snprintf(text, sizeof text, "\\u%04X", static_cast<unsigned>(c));
+    } else {
+        const char32_t v = c - 0x10000;
+        std::snprintf(text, sizeof text, "\\u%04X\\u%04X", static_cast<unsigned>(0xD800 + (v >> 10)),
+                      static_cast<unsigned>(0xDC00 + (v & 0x3FF)));
+    }
+    return text;
+}
+
+TEST(ExchangeFile, TextsLoseControlAndDirectionCharacters) {
+    const auto nameOf = [](const std::string& escaped) {
+        const exchange::Read read =
+            exchange::read(std::string(kHead) + R"([{"name": "a)" + escaped + R"(b"}]})", Language::German);
+        EXPECT_TRUE(read.ok()) << read.problem;
+        return read.ok() ? read.apps[0].name : std::string("?");
+    };
+    std::vector<char32_t> droppedOnes;
+    for (char32_t c = 0; c < 0x20; ++c)
+        if (c != U'\t' && c != U'\n' && c != U'\r') droppedOnes.push_back(c);
+    for (char32_t c = 0x202A; c <= 0x202E; ++c) droppedOnes.push_back(c);
+    for (char32_t c = 0x2066; c <= 0x2069; ++c) droppedOnes.push_back(c);
+    for (const char32_t c : droppedOnes) EXPECT_EQ(nameOf(escapedJson(c)), "ab") << std::hex << static_cast<unsigned>(c);
+    // Their neighbours stay, among them the marks that only set a direction.
+    const std::pair<char32_t, const char*> kept[] = {
+        {U'\t', "a\tb"}, {U'\n', "a\nb"}, {U'\r', "a\rb"}, {0x7F, "a\x7F" "b"}, {0x85, "a\u0085b"},
+        {0x200F, "a\u200Fb"}, {0x2029, "a\u2029b"}, {0x202F, "a\u202Fb"}, {0x2065, "a\u2065b"},
+        {0x206A, "a\u206Ab"}, {0x1F600, "a😀b"},
+    };
+    for (const auto& [c, text] : kept) EXPECT_EQ(nameOf(escapedJson(c)), text) << std::hex << static_cast<unsigned>(c);
+    // As raw bytes too, and in every text field; the limit counts what is kept.
+    const exchange::Read read = exchange::read(
+        std::string(kHead) + "[{\"name\": \"\u202Eevil" + std::string(46, 'x') + "\\u001B\", \"content\": \"\xE2\x80\xAEx\", " +
+            R"("goals": "\u2066g\u2069", "platforms": {"linux": {"link": "l\u0000ink"}}, )" +
+            R"("criteria": [{"category": 5, "slot": 10, "question": "\u202Dfrage\u0007"}]}]})",
+        Language::German);
+    ASSERT_TRUE(read.ok()) << read.problem;
+    EXPECT_EQ(read.apps[0].name, "evil" + std::string(46, 'x'));
+    EXPECT_EQ(read.apps[0].content, "x");
+    EXPECT_EQ(read.apps[0].goals, "g");
+    EXPECT_EQ(read.apps[0].platforms[4].link, "link");
+    EXPECT_EQ(read.apps[0].criteria[ui::indexOf({5, 10})].question, "frage");
 }
 
 TEST(ExchangeFile, ProblemsAreToldInEnglishToo) {
@@ -258,27 +407,6 @@ TEST(ExchangeFiles, ReadingAFileTellsWhatIsWrongWithIt) {
     // Larger than any exchange file: refused before it is read.
     ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(exchange::kMaxFileBytes) + 1), 0);
     EXPECT_EQ(exchange::readFile(path, Language::German).problem, "Sie ist größer als 32 MB.");
-}
-
-TEST(ExchangeFiles, WritingReplacesAFileWholeOrNotAtAll) {
-    TempFolder folder;
-    const std::string path = (folder.path() / "liste.csv").string();
-    EXPECT_EQ(exchange::writeFile(path, "alt"), "");
-    EXPECT_EQ(exchange::writeFile(path, "neu;\r\n"), "");
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "neu;\r\n");
-    // No temporary file stays behind.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
-    // A folder in the file's place: told, and the folder stays.
-    std::filesystem::create_directory(folder.path() / "ordner.csv");
-    EXPECT_NE(exchange::writeFile((folder.path() / "ordner.csv").string(), "x"), "");
-    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "ordner.csv"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
-    EXPECT_NE(exchange::writeFile((folder.path() / "fehlt" / "x.csv").string(), "x"), "");
-}
-
-TEST(ExchangeFiles, Names) {
-    EXPECT_EQ(exchange::fileName("/home/lehrerin/Dokumente/Liste 1.appbewertung"), "Liste 1.appbewertung");
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "editing/Import.h"
 #include "evaluation/Score.h"
 #include "exchange/Exchange.h"
-#include "exchange/Files.h"
+#include "files/WholeFile.h"
 #include "list/AppList.h"
 #include "storage/AppRecord.h"
 #include "ui/Text.h"
@@ -271,7 +271,7 @@ TEST(Import, IdsAreCountedAgainWhenTheAppsAreStored) {
     const std::string file = (folder.path() / "zwei.appbewertung").string();
     appdata::App a, b;
     a.name = "A", a.content = "a", b.name = "B", b.content = "b";
-    ASSERT_EQ(exchange::writeFile(file, exchange::write({a, b})), "");
+    ASSERT_FALSE(files::writeWhole(file, exchange::write({a, b})));
     platform.whileAsking = [&] {
         SQLite::Database db((folder.path() / "appbewertung.db").string(), SQLite::OPEN_READWRITE);
         db.exec("INSERT INTO apps (id, name) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
@@ -299,7 +299,7 @@ TEST(Import, AFailureOnTheWayStoresNoneOfTheApps) {
     appdata::App a, b;
     a.name = "A", a.content = "a", b.name = "B", b.content = "b";
     const std::string file = program.path("zwei.appbewertung");
-    ASSERT_EQ(exchange::writeFile(file, exchange::write({a, b})), "");
+    ASSERT_FALSE(files::writeWhole(file, exchange::write({a, b})));
     program.platform.queueFile(file);
     program.platform.queueAnswer(ui::modal::kYes);
     EXPECT_NO_THROW(ui::user::click(program.form.c.ButMainImport));
@@ -309,6 +309,53 @@ TEST(Import, AFailureOnTheWayStoresNoneOfTheApps) {
     EXPECT_EQ(db.execAndGet("SELECT count(*) FROM apps").getInt(), 0);
     EXPECT_EQ(db.execAndGet("SELECT count(*) FROM sqlite_master WHERE type = 'table'").getInt(), 1);
     EXPECT_EQ(program.form.c.TGridMain.rowCount(), 1);
+}
+
+// Notes whether the busy cursor was up when the user was asked or told.
+class Watching : public scenario::Recorder {
+public:
+    using Recorder::Recorder;
+    void messageDialog(const std::string& text, ui::DialogType type, const std::vector<ui::DialogButton>& buttons,
+                       ui::DialogButton defaultButton, std::function<void(int)> done) override {
+        busyWhenTelling.push_back(busyDepth);
+        Recorder::messageDialog(text, type, buttons, defaultButton, std::move(done));
+    }
+    void showMessage(const std::string& text) override {
+        busyWhenTelling.push_back(busyDepth);
+        Recorder::showMessage(text);
+    }
+    std::vector<int> busyWhenTelling;
+};
+
+TEST(Import, TheBusyCursorShowsWhileTheFileIsReadAndNotWhileTheUserIsAsked) {
+    TempFolder folder;
+    Watching platform(folder.path().string() + "/");
+    app::TForm1 form(platform);
+    form.create();
+    ui::user::click(form.c.ButStartSTART);
+    appdata::App a, b;
+    a.name = "A", a.content = "a", b.name = "B", b.content = "b";
+    const std::string sound = (folder.path() / "zwei.appbewertung").string();
+    ASSERT_FALSE(files::writeWhole(sound, exchange::write({a, b})));
+    platform.queueFile(sound);
+    platform.queueAnswer(ui::modal::kNo);
+    ui::user::click(form.c.ButMainImport);
+    EXPECT_EQ(platform.busyTimes, 1);
+    EXPECT_EQ(platform.busyDepth, 0);
+
+    const std::string damaged = (folder.path() / "kaputt.appbewertung").string();
+    ASSERT_FALSE(files::writeWhole(damaged, "{"));
+    platform.queueFile(damaged);
+    ui::user::click(form.c.ButMainImport);
+    EXPECT_EQ(platform.busyTimes, 2);
+    EXPECT_EQ(platform.busyDepth, 0);
+    // The question and the message came with the normal cursor.
+    EXPECT_EQ(platform.busyWhenTelling, (std::vector<int>{0, 0}));
+
+    platform.queueFile(std::nullopt);
+    ui::user::click(form.c.ButMainImport);
+    EXPECT_EQ(platform.busyTimes, 2) << "nothing to read";
+    EXPECT_TRUE(platform.errors.empty());
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include "Recorder.h"
 
-#include <fstream>
-#include <stdexcept>
-
 #include "ui/Text.h"
 
 namespace scenario {
@@ -24,30 +21,35 @@ void Recorder::messageDialogWithDetails(const std::string& text, const std::stri
 
 namespace {
 
-std::optional<std::string> answerOf(std::deque<std::optional<std::string>>& files) {
+template <class Answer>
+Answer answerOf(std::deque<Answer>& files, const std::vector<std::string>& types) {
     if (files.empty()) throw Abort{"a file chooser was shown, but no file was queued"};
-    std::optional<std::string> answer = std::move(files.front());
+    Answer answer = std::move(files.front());
     files.pop_front();
+    if (answer.path && answer.type >= types.size())
+        throw Abort{"the file chooser offers " + std::to_string(types.size()) + " types, so type " +
+                    std::to_string(answer.type) + " cannot be chosen"};
     return answer;
 }
 
 }  // namespace
 
-std::optional<std::string> Recorder::chooseFileToSave(const std::string& suggestedName,
-                                                      const std::vector<std::string>& types) {
+std::optional<ui::ChosenFile> Recorder::chooseFileToSave(const std::string& suggestedName,
+                                                         const std::vector<std::string>& types) {
     choosers.push_back({suggestedName, types});
-    return answerOf(files_);
+    auto answer = answerOf(files_, types);
+    if (!answer.path) return std::nullopt;
+    return ui::ChosenFile{std::move(*answer.path), answer.type};
 }
 
 std::optional<std::string> Recorder::chooseFileToOpen(const std::vector<std::string>& types) {
     choosers.push_back({"", types});
-    return answerOf(files_);
+    return answerOf(files_, types).path;
 }
 
-void Recorder::writePdf(const std::string& html, const std::string& path) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << html;
-    if (!out) throw std::runtime_error("Die Datei \"" + path + "\" kann nicht geschrieben werden.");
+void Recorder::showBusy(bool shown) {
+    busyDepth += shown ? 1 : -1;
+    if (shown) ++busyTimes;
 }
 
 void Recorder::processEvents() {

@@ -42,9 +42,12 @@ public:
     // Queues the code of the button that answers the next dialog.
     void queueAnswer(int code) { answers_.push_back(code); }
     std::size_t pendingAnswers() const { return answers_.size(); }
-    // Queues the answer of the next file chooser: a full path, or nothing
-    // for a cancelled chooser. A separate queue from the dialogs'.
-    void queueFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
+    // Queues the answer of the next file chooser: a full path with the type
+    // chosen (its number in the chooser's list), or nothing for a cancelled
+    // chooser. A separate queue from the dialogs'.
+    void queueFile(std::optional<std::string> path, std::size_t type = 0) {
+        files_.push_back({std::move(path), type});
+    }
 
     void messageDialog(const std::string& text, ui::DialogType type, const std::vector<ui::DialogButton>& buttons,
                        ui::DialogButton defaultButton, std::function<void(int)> done) override;
@@ -76,11 +79,12 @@ public:
     void waitingForData(bool waiting) override {
         if (waiting) ++waits;
     }
-    std::optional<std::string> chooseFileToSave(const std::string& suggestedName,
-                                                const std::vector<std::string>& types) override;
+    void showBusy(bool busy) override;
+    std::optional<ui::ChosenFile> chooseFileToSave(const std::string& suggestedName,
+                                                   const std::vector<std::string>& types) override;
     std::optional<std::string> chooseFileToOpen(const std::vector<std::string>& types) override;
-    // Writes the HTML document itself, so that checks can read it.
-    void writePdf(const std::string& html, const std::string& path) override;
+    // The HTML document itself stands for the PDF, so that checks can read it.
+    std::string pdfOf(const std::string& html) override { return html; }
 
     // Everything shown, oldest first; checks take from the front.
     std::deque<DialogRecord> dialogs;
@@ -96,6 +100,10 @@ public:
     std::string language;
     // A desktop without a program for files or addresses.
     bool nothingOpens = false;
+    // How often the busy cursor was shown, and how many showings have not
+    // ended yet (0 when the normal cursor is back).
+    int busyTimes = 0;
+    int busyDepth = 0;
 
     static constexpr double kWidthPerUnit = 6.0;
 
@@ -103,7 +111,11 @@ private:
     std::string folder_;
     std::string userFolder_;
     std::deque<int> answers_;
-    std::deque<std::optional<std::string>> files_;
+    struct FileAnswer {
+        std::optional<std::string> path;
+        std::size_t type;
+    };
+    std::deque<FileAnswer> files_;
     std::optional<std::tm> now_;
 };
 

@@ -94,9 +94,14 @@ void set(Run& run, const Words& w) {
 void answer(Run& run, const Words& w) {
     if (w.size() < 2) fail("answer needs at least one button");
     if (w[1] == "file") {
-        // The next file chooser's answer: a file of the scenario's folder.
-        needWords(w, 3);
-        run.recorder().queueFile(w[2] == "cancel" ? std::nullopt : std::optional(run.path(w[2]).string()));
+        // The next file chooser's answer: a file of the scenario's folder,
+        // with the type of that number chosen (the first without one).
+        if (w.size() != 3 && w.size() != 4) fail("answer file takes a file name and, after it, a type's number");
+        const int type = w.size() == 4 ? parseInt(w[3]) : 0;
+        if (type < 0) fail("the type's number " + shown(w[3]) + " is negative");
+        if (w[2] == "cancel" && w.size() == 4) fail("a cancelled chooser has no type");
+        run.recorder().queueFile(w[2] == "cancel" ? std::nullopt : std::optional(run.path(w[2]).string()),
+                                 static_cast<std::size_t>(type));
         return;
     }
     for (std::size_t i = 1; i < w.size(); ++i) {
