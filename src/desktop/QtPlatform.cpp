@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QTimer>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
@@ -114,6 +115,13 @@ void QtPlatform::useLanguage(const std::string& code) {
     if (translator->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
         QCoreApplication::installTranslator(translator.get()))
         translators_.push_back(std::move(translator));
+}
+
+void QtPlatform::every(int milliseconds, std::function<void()> tick) {
+    // Owned by the application, so that it lives as long as the program.
+    auto* timer = new QTimer(QCoreApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, timer, std::move(tick));
+    timer->start(milliseconds);
 }
 
 void QtPlatform::writePdf(const std::string& html, const std::string& path) {

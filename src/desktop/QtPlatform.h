@@ -44,6 +44,7 @@ public:
                                                 const std::vector<std::string>& types) override;
     std::optional<std::string> chooseFileToOpen(const std::vector<std::string>& types) override;
     void writePdf(const std::string& html, const std::string& path) override;
+    void every(int milliseconds, std::function<void()> tick) override;
 
     // What opens a file: the desktop's program for it (openWithDesktop),
     // unless a test puts something else in its place. True when it was opened.

@@ -81,6 +81,11 @@ public:
     std::optional<std::string> chooseFileToOpen(const std::vector<std::string>& types) override;
     // Writes the HTML document itself, so that checks can read it.
     void writePdf(const std::string& html, const std::string& path) override;
+    // Keeps the ticks; tick() calls them, as the clock of a window would.
+    void every(int, std::function<void()> tick) override { ticks_.push_back(std::move(tick)); }
+    void tick() {
+        for (const auto& t : ticks_) t();
+    }
 
     // Everything shown, oldest first; checks take from the front.
     std::deque<DialogRecord> dialogs;
@@ -105,6 +110,7 @@ private:
     std::deque<int> answers_;
     std::deque<std::optional<std::string>> files_;
     std::optional<std::tm> now_;
+    std::vector<std::function<void()>> ticks_;
 };
 
 }  // namespace scenario

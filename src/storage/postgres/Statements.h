@@ -83,7 +83,8 @@ inline constexpr std::string_view kAppVersion = "SELECT xmin::text FROM apps WHE
 inline constexpr std::string_view kTakenIds =
     "SELECT id FROM apps UNION "
     "SELECT right(c.relname, 3)::integer FROM pg_class c "
-    "WHERE c.relkind = 'r' AND c.relname ~ '^(werte|fragen)[0-9]{3}$' AND pg_table_is_visible(c.oid)";
+    "WHERE c.relnamespace = to_regnamespace(current_schema()) AND c.relkind = 'r' "
+    "AND c.relname ~ '^(werte|fragen)[0-9]{3}$'";
 
 inline std::string insertApp() {
     return "INSERT INTO apps (" + std::string(kAppColumns) +
