@@ -37,11 +37,13 @@ inline constexpr int kAppColumnCount = 20;
 inline constexpr std::string_view kLockTimeout = "SET lock_timeout = '5s'";
 inline constexpr std::string_view kListen = "LISTEN appbewertung";
 // What the connection may do: whether table apps exists, whether the user
-// is one of the editors, whether she may write apps, and whether she may
+// is one of the editors of a catalogue set up with their role (the role
+// may write apps here), whether she may write apps, and whether she may
 // create table apps where it is missing.
 inline constexpr std::string_view kRights =
     "SELECT to_regclass('apps') IS NOT NULL, "
-    "COALESCE(pg_has_role(to_regrole('appbewertung_editor'), 'MEMBER'), false), "
+    "COALESCE(pg_has_role(to_regrole('appbewertung_editor'), 'MEMBER') AND "
+    "has_table_privilege(to_regrole('appbewertung_editor'), to_regclass('apps'), 'INSERT'), false), "
     "COALESCE(has_table_privilege(to_regclass('apps'), 'INSERT, UPDATE, DELETE'), false), "
     "has_schema_privilege(current_schema(), 'CREATE')";
 inline constexpr std::string_view kBecomeEditor = "SET ROLE appbewertung_editor";
