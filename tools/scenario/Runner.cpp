@@ -8,6 +8,16 @@
 
 namespace scenario {
 
+namespace {
+
+// A file that stops early still tells of an error report it never checked.
+std::string unchecked(Run& run) {
+    if (run.recorder().errors.empty()) return {};
+    return " (and an error report was never checked: " + shown(run.recorder().errors.front()) + ")";
+}
+
+}  // namespace
+
 Result runScenario(const std::string& text, const std::string& catalogueLine) {
     Run run;
     std::istringstream in(text);
@@ -32,11 +42,11 @@ Result runScenario(const std::string& text, const std::string& catalogueLine) {
         if (!catalogueLine.empty() && std::filesystem::exists(run.path("appbewertung.db")))
             fail("the program used the local file, not the catalogue of katalog.txt");
     } catch (const StepFailure& f) {
-        return {false, number, f.message};
+        return {false, number, f.message + unchecked(run)};
     } catch (const Abort& a) {
-        return {false, number, a.reason};
+        return {false, number, a.reason + unchecked(run)};
     } catch (const std::exception& e) {
-        return {false, number, std::string("the step failed: ") + e.what()};
+        return {false, number, std::string("the step failed: ") + e.what() + unchecked(run)};
     }
     return {};
 }

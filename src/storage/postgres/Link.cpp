@@ -76,6 +76,8 @@ Link::Link(const std::string& conninfo, const std::vector<std::pair<std::string,
         c_ = nullptr;
         throw LinkError(trouble, message);
     }
+    // The server's notices (a table that exists already) are for no one.
+    PQsetNoticeProcessor(c_, [](void*, const char*) {}, nullptr);
     if (!PQenterPipelineMode(c_)) {
         const std::string message = trimmed(PQerrorMessage(c_));
         PQfinish(c_);

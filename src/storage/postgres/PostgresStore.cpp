@@ -312,7 +312,10 @@ private:
         if (!hasApps) {
             // A new catalogue, as a new local file: table apps is made.
             if (!yes(3)) throw failure(ui::Failure::Kind::NotSetUp, {});
-            link->runOne({std::string(sql::kCreateApps)});
+            link->run({{std::string(sql::kBegin)},
+                       {std::string(sql::kLockNewCatalogue)},
+                       {std::string(sql::kCreateApps)},
+                       {std::string(sql::kCommit)}});
             mayWrite = true;
         }
         readOnly_ = !mayWrite;

@@ -48,8 +48,11 @@ inline constexpr std::string_view kRights =
     "has_schema_privilege(current_schema(), 'CREATE')";
 inline constexpr std::string_view kBecomeEditor = "SET ROLE appbewertung_editor";
 // Table apps for a catalogue that has none yet, as appbewertung.sql makes it.
+// Several programs may start on a new catalogue at once: each makes it
+// under a lock of the database's own, and only when still missing.
+inline constexpr std::string_view kLockNewCatalogue = "SELECT pg_advisory_xact_lock(hashtext('appbewertung'))";
 inline constexpr std::string_view kCreateApps =
-    "CREATE TABLE apps (id integer PRIMARY KEY CHECK (id BETWEEN 1 AND 499), name text, inhalt1 text, "
+    "CREATE TABLE IF NOT EXISTS apps (id integer PRIMARY KEY CHECK (id BETWEEN 1 AND 499), name text, inhalt1 text, "
     "inhalt2 text, bewertung text, linkand text, linkios text, linkonl text, linkwin text, linklin text, "
     "pfand text, pfios text, pfonl text, pfwin text, pflin text, uni text, kiga text, schule text, "
     "klab text, klbis text)";
