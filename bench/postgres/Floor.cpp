@@ -126,10 +126,15 @@ bool save(PGconn* c, const App& app) {
     const int number = std::stoi(id);
     send(c, sql::kBegin);
     send(c, sql::kLockApps);
+    send(c, sql::readApps());
     send(c, sql::kAppVersion, {id});
     sync(c);
     next(c);
     next(c);
+    Result apps = next(c);
+    std::vector<Row> rows;
+    rows.reserve(PQntuples(apps.get()));
+    for (int t = 0; t < PQntuples(apps.get()); ++t) rows.push_back(row(apps.get(), t, 0));
     Result version = next(c);
     synced(c);
     if (PQntuples(version.get()) != 1 || app.version != PQgetvalue(version.get(), 0, 0)) {

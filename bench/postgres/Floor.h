@@ -31,10 +31,10 @@ struct App {
 };
 App open(PGconn* c, int id);
 
-// Saves a stored app: the lock and the row's version in one round trip,
-// then, when the version is the one given, the app's row and its two tables
-// and the commit in a second one. Returns false (and writes nothing) when
-// the version differs.
+// Saves a stored app: the lock, every row of table apps and the app's row
+// version in one round trip, then, when the version is the one given, the
+// app's row and its two tables and the commit in a second one. Returns
+// false (and writes nothing) when the version differs.
 bool save(PGconn* c, const App& app);
 
 // Table apps with `count` apps, each with its two tables, in the empty
