@@ -37,6 +37,8 @@ void TForm1::ButStartKatalogClick() {
     c.EditKatalogBenutzer.setText(fields.user);
     c.LabKatalogErgebnis.setText("");
     c.PanPasswort.setVisible(false);
+    // In the place of the start text, while it is open.
+    c.MemoStart.setVisible(false);
     c.PanKatalog.setVisible(true);
     c.EditKatalogServer.setFocus();
 }
@@ -80,9 +82,13 @@ void TForm1::ButKatalogOKClick() {
     FDConnection1.setLocation(line.empty() ? storage::Location{storage::Location::Kind::File, databasePath()}
                                            : storage::Location{storage::Location::Kind::Server, line});
     c.PanKatalog.setVisible(false);
+    c.MemoStart.setVisible(true);
 }
 
-void TForm1::ButKatalogAbbrechenClick() { c.PanKatalog.setVisible(false); }
+void TForm1::ButKatalogAbbrechenClick() {
+    c.PanKatalog.setVisible(false);
+    c.MemoStart.setVisible(true);
+}
 
 bool TForm1::connectCatalogue() {
     const bool asked = c.PanPasswort.visible();
@@ -95,6 +101,7 @@ bool TForm1::connectCatalogue() {
             // The server asks: the password field asks the user.
             c.PanKatalog.setVisible(false);
             c.LabPasswortFrage.setText(catalogue::describe(error.failure(), language()));
+            c.MemoStart.setVisible(false);
             c.PanPasswort.setVisible(true);
             c.EditStartPasswort.setFocus();
             return false;
@@ -110,6 +117,7 @@ bool TForm1::connectCatalogue() {
     c.EditStartPasswort.setText("");
     c.PanPasswort.setVisible(false);
     c.PanKatalog.setVisible(false);
+    c.MemoStart.setVisible(true);
     if (store.readOnly())
         form.setCaption(form.caption() + std::string(catalogue::serverTextsOf(language()).readOnlyCaption));
     if (!ticking_) {

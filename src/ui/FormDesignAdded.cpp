@@ -97,7 +97,7 @@ void addCatalogueControls(Form& form) {
     place<Button>(form, "ButKatalogOK", &choice, 426, 272, 140, 32);
     place<Button>(form, "ButKatalogAbbrechen", &choice, 576, 272, 140, 32);
 
-    auto& password = place<Panel>(form, "PanPasswort", pan, 6, 396, 737, 120);
+    auto& password = place<Panel>(form, "PanPasswort", pan, 6, 203, 737, 120);
     password.setVisible(false);
     place<Label>(form, "LabPasswortFrage", &password, 16, 8, 705, 44).setWordWrap(true);
     place<Label>(form, "LabStartPasswort", &password, 16, 58, 120, 24);
