@@ -275,6 +275,41 @@ TEST_F(Catalogue, AConnectionLostMidWorkLeavesEverythingAndTheNextActionConnects
     EXPECT_TRUE(a.platform.errors.empty()) << a.shown();
 }
 
+TEST_F(Catalogue, AWriteWaitsAtMostFiveSecondsForTheLockShowingThatItWaits) {
+    Teacher a(db.conninfo());
+    a.startAndCheck();
+    a.newApp("Gesperrt");
+    a.save();
+    a.open("Gesperrt");
+    ui::user::slide(*a.c.criteria[0].weightBar, 77);
+    // Someone else holds table apps for writing, and keeps it.
+    testserver::Connection holder = testserver::connect(db.conninfo());
+    testserver::exec(holder.get(), "BEGIN");
+    testserver::exec(holder.get(), "LOCK TABLE apps IN EXCLUSIVE MODE");
+    // Readers go on meanwhile.
+    Teacher reader(db.conninfo());
+    reader.startAndCheck();
+    EXPECT_EQ(reader.rowNamed("Gesperrt"), 1);
+
+    const auto began = std::chrono::steady_clock::now();
+    a.save();
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    EXPECT_GE(waited, 4.5);
+    EXPECT_LT(waited, 8.0);
+    EXPECT_GT(a.platform.waits, 10) << "the window was not told that the program waits";
+    EXPECT_EQ(a.nextMessage(),
+              "The catalogue is busy with someone else's change. Nothing was changed; please try again in a moment.");
+    EXPECT_TRUE(a.c.PanAppDet.visible());
+    EXPECT_EQ(a.c.criteria[0].weightLabel->text(), "77");
+    testserver::exec(holder.get(), "ROLLBACK");
+    EXPECT_EQ(query("SELECT gewichtung FROM werte001 WHERE pos = 1"), "50");
+    // Once the lock is free, the same SAVE goes through.
+    a.save();
+    EXPECT_TRUE(a.c.PanMain.visible()) << a.shown();
+    EXPECT_EQ(query("SELECT gewichtung FROM werte001 WHERE pos = 1"), "77");
+    EXPECT_TRUE(a.platform.errors.empty()) << a.shown();
+}
+
 TEST_F(Catalogue, AnUnreachableServerIsNamedWithItsDatabaseAndStartStays) {
     // A port where no server listens.
     Teacher a("host=127.0.0.1 port=1 dbname=schulkatalog user=lehrer_a password=geheim");
