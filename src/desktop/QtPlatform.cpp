@@ -118,10 +118,9 @@ void QtPlatform::useLanguage(const std::string& code) {
 }
 
 void QtPlatform::every(int milliseconds, std::function<void()> tick) {
-    // Owned by the application, so that it lives as long as the program.
-    auto* timer = new QTimer(QCoreApplication::instance());
-    QObject::connect(timer, &QTimer::timeout, timer, std::move(tick));
-    timer->start(milliseconds);
+    auto& timer = *timers_.emplace_back(std::make_unique<QTimer>());
+    QObject::connect(&timer, &QTimer::timeout, &timer, std::move(tick));
+    timer.start(milliseconds);
 }
 
 void QtPlatform::writePdf(const std::string& html, const std::string& path) {

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,9 @@ private:
     // Each chooser by what it does and the types it offers.
     QHash<QString, QString> lastFolder_;
     std::vector<std::unique_ptr<QTranslator>> translators_;
+    // The clocks of every(): they end with the platform, and so with the
+    // program whose ticks they call.
+    std::vector<std::unique_ptr<QTimer>> timers_;
 };
 
 }  // namespace desktop
