@@ -14,12 +14,12 @@ namespace app {
 struct Options {
     // The data folder asked for with --data.
     std::optional<std::string> dataFolder;
-    // The shared catalogue asked for with --catalogue, for this run only.
-    std::optional<std::string> catalogue;
     // Whether a copy claims its data folder at START. Tests of two copies
     // on one folder (as on a network share, where locks do not work) turn
     // it off.
     bool claimDataFolder = true;
+    // The shared catalogue asked for with --catalogue, for this run only.
+    std::optional<std::string> catalogue = std::nullopt;
 };
 
 struct CommandLine {
