@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "catalogue/Language.h"
+
 namespace catalogue {
 namespace {
 
@@ -100,7 +102,7 @@ constexpr ServerTexts kEnglish{
 
 }  // namespace
 
-const ServerTexts& serverTextsOf(Language language) { return language == Language::German ? kGerman : kEnglish; }
+const ServerTexts& serverTextsOf(Language language) { return inLanguage(language, kGerman, kEnglish); }
 
 void applyServerTexts(ui::Controls& c, Language language) {
     const ServerTexts& t = serverTextsOf(language);

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "catalogue/language2.h"
+#include "catalogue/Language.h"
 #include "ui/Controls.h"
 
 namespace catalogue {
