@@ -7,12 +7,16 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
 # Packages for building and running the program.
+# libpq-dev brings libpq5, the client library of a shared catalogue on a
+# PostgreSQL server.
 PROGRAM_PACKAGES=(build-essential cmake g++ qt6-base-dev qt6-qpa-plugins libsqlitecpp-dev
-                  libsqlite3-dev nlohmann-json3-dev fonts-dejavu-core libicu-dev qt6-translations-l10n)
+                  libsqlite3-dev nlohmann-json3-dev fonts-dejavu-core libicu-dev qt6-translations-l10n libpq-dev)
 # Packages the tests add: unit tests, benchmarks, the real window under X and
-# the fuzz targets (clang with libFuzzer), the PDF report's checks (poppler-utils).
+# the fuzz targets (clang with libFuzzer), the PDF report's checks (poppler-utils),
+# the throwaway PostgreSQL server of the shared catalogue's tests with the
+# certificates of its TLS connection (postgresql-15, openssl).
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev desktop-file-utils appstream
-               poppler-utils)
+               poppler-utils postgresql-15 openssl)
 
 install_missing() {
     local missing=()

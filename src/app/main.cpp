@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "app/Accessibility.h"
+#include "app/CatalogueFile.h"
 #include "app/LangFile.h"
 #include "app/Layout.h"
 #include "editing/EditorApp.h"
@@ -87,6 +88,7 @@ void TForm1::bindEvents() {
             criterion.questionEdit->onExit = [this, &criterion] { EditQuestionExit(criterion); };
     }
     c.ButADBericht.onClick = [this] { ButADBerichtClick(); };
+    bindCatalogue();
     for (ui::Criterion& criterion : c.criteria)
         if (criterion.role == ui::SlotRole::Free)
             criterion.questionEdit->onChange = [this, &criterion] { EditQuestionChange(criterion); };
@@ -97,7 +99,7 @@ void TForm1::FormCreate() {
     exepfad = platform.executableFolder();
     ressourcenpfad = resourceFolder(exepfad);
     datenpfad = chooseDataFolder(options_.dataFolder, exepfad, platform.userDataFolder());
-    FDConnection1.setDatabase(databasePath());
+    FDConnection1.setLocation(locationOf(options_, datenpfad));
     FDConnection1.onWaiting = [this](bool waiting) { platform.waitingForData(waiting); };
 
     std::int32_t language = 0;
@@ -147,14 +149,21 @@ catalogue::Language TForm1::language() const { return catalogue::languageOf(c.Co
 
 void TForm1::ButStartSTARTClick() {
     makeFolder(datenpfad);
-    if (options_.claimDataFolder && claim_.claim(datenpfad) == FolderClaim::Outcome::HeldElsewhere) {
+    // Many copies work on a shared catalogue at once; the claim is for the
+    // teacher's own file.
+    if (!onServer() && options_.claimDataFolder &&
+        claim_.claim(datenpfad) == FolderClaim::Outcome::HeldElsewhere) {
         platform.showMessage(std::string(catalogue::textsOf(language()).alreadyOpen));
         return;
     }
     writeLanguageIndex(langFilePath(), c.CoBoxStartLanguage.itemIndex(), language());
     catalogue::languageeinfuegen(c, messages);
     describeTrackBars(c, language());
-    connectStore();
+    if (onServer()) {
+        if (!connectCatalogue()) return;
+    } else {
+        connectStore();
+    }
     list::appsneuladen(c, FDConnection1);
     groesseanpassen(c);
     c.PanMain.setVisible(true);

@@ -87,15 +87,25 @@ public:
     void CoBoxVgl3Change();
     void TGridVergleichGetCellLayout(int col, int row, ui::CellLayout& layout);
 
+    // --- the shared catalogue (app/Catalogue.cpp) -----------------------------
+    void ButStartKatalogClick();
+    void ButKatalogTestenClick();
+    void ButKatalogOKClick();
+    void ButKatalogAbbrechenClick();
+    // Every half second while the program runs: colleagues' changes to a
+    // shared catalogue come into the list.
+    void catalogueTick();
+
     // --- the report and the track bars' accessible names ---------------------
     void ButADBerichtClick();
     // EditADT{t}F09Change and EditADT{t}F10Change: the bars are named after
     // the question.
     void EditQuestionChange(ui::Criterion& criterion);
 
-    // The full paths of the program's two files.
+    // The full paths of the program's files.
     std::string langFilePath() const { return datenpfad + "lang.txt"; }
     std::string databasePath() const { return datenpfad + "appbewertung.db"; }
+    std::string catalogueFilePath() const { return datenpfad + "katalog.txt"; }
 
 private:
     void bindEvents();
@@ -124,7 +134,15 @@ private:
     // Held from START to END: no second copy works on the same data.
     FolderClaim claim_;
     // What the editor's flows work on.
-    editing::Editor editor() { return {c, FDConnection1, messages}; }
+    editing::Editor editor() { return {c, FDConnection1, messages, language()}; }
+    void bindCatalogue();
+    // START on a shared catalogue: connects with the password field's text
+    // when it is shown; false when START is to stop (told already).
+    bool connectCatalogue();
+    bool onServer() const { return FDConnection1.location().kind == storage::Location::Kind::Server; }
+    bool ticking_ = false;
+    // Colleagues changed the catalogue since the list was read.
+    bool listOutdated_ = false;
 };
 
 }  // namespace app

@@ -1,5 +1,8 @@
 #include "catalogue/Failures.h"
 
+#include "catalogue/ExchangeTexts.h"
+#include "catalogue/ServerTexts.h"
+
 namespace catalogue {
 namespace {
 
@@ -21,6 +24,14 @@ std::string describe(const ui::Failure& failure, Language language) {
     using Kind = ui::Failure::Kind;
     const std::string database = "Die Datenbank " + named(failure.where, Language::German);
     const std::string theDatabase = "The database " + named(failure.where, Language::English);
+    const ServerTexts& t = serverTextsOf(language);
+    // A shared catalogue's sentence: %1 the server, %2 the database, %3 the
+    // detail (left out with its line when empty).
+    const auto server = [&](std::string_view text) {
+        std::string sentence = formatted(text, {failure.where, failure.database, failure.detail});
+        while (!sentence.empty() && sentence.back() == '\n') sentence.pop_back();
+        return sentence;
+    };
     switch (failure.kind) {
         case Kind::Failed: return failure.detail;
         case Kind::CannotOpen:
@@ -57,6 +68,14 @@ std::string describe(const ui::Failure& failure, Language language) {
                          database + " wird gerade von einem anderen Programm benutzt. Bitte beenden Sie es und "
                                     "versuchen Sie es dann noch einmal.",
                          theDatabase + " is in use by another program. Please end it, then try again.", failure.detail);
+        case Kind::Unreachable: return server(t.unreachable);
+        case Kind::PasswordNeeded: return server(t.passwordNeeded);
+        case Kind::PasswordRefused: return server(t.passwordRefused);
+        case Kind::NotSetUp: return server(t.notSetUp);
+        case Kind::ServerBusy: return server(t.busy);
+        case Kind::Interrupted: return server(t.interrupted);
+        case Kind::ServerReadOnly: return std::string(t.readOnly);
+        case Kind::NoPasswordFile: return server(t.noPasswordFile);
     }
     return failure.detail;
 }

@@ -32,7 +32,7 @@ constexpr Texts kGerman{
     .damaged = "Die Datenbank „%1“ ist beschädigt, und es gibt keine intakte Sicherung, aus der sie wiederhergestellt "
                "werden könnte. Was sich noch lesen lässt, lässt sich exportieren.",
     .readOnlyDatabase = "Die Datenbank „%1“ kann nur gelesen werden: Änderungen können nicht gespeichert werden.",
-    .usage = "Aufruf: appbewertung [--data ORDNER]",
+    .usage = "Aufruf: appbewertung [--data ORDNER] [--catalogue ZEILE]\n        appbewertung --copy-catalogue VON NACH",
     .about = "Apps für den Mathematikunterricht der Grundschule bewerten und auswählen.",
     .dataOption = "  --data ORDNER  die Daten (appbewertung.db, lang.txt) in ORDNER halten",
     .helpOption = "  --help         diese Hilfe zeigen",
@@ -66,7 +66,7 @@ constexpr Texts kEnglish{
     .damaged = "The database \"%1\" is damaged, and there is no sound backup to restore it from. What can still be "
                "read can be exported.",
     .readOnlyDatabase = "The database \"%1\" can only be read: changes cannot be saved.",
-    .usage = "Usage: appbewertung [--data FOLDER]",
+    .usage = "Usage: appbewertung [--data FOLDER] [--catalogue LINE]\n       appbewertung --copy-catalogue FROM TO",
     .about = "Rate and choose apps for mathematics lessons in primary school.",
     .dataOption = "  --data FOLDER  keep the data (appbewertung.db, lang.txt) in FOLDER",
     .helpOption = "  --help         show this help",

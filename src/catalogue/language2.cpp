@@ -1,6 +1,7 @@
 #include "catalogue/language2.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/ServerTexts.h"
 #include "catalogue/language1.h"
 #include "catalogue/Texts.h"
 
@@ -147,6 +148,7 @@ void languagestart(ui::Controls& c, const std::string& exepfad, std::uint8_t lan
     c.MemoStart.clear();
     for (std::string& line : aboutText(language, exepfad)) c.MemoStart.addLine(std::move(line));
     c.MemoStart.setReadOnly(true);
+    applyServerTexts(c, language);
 }
 
 void languageeinfuegen(ui::Controls& c, MessageTexts& messages) {

@@ -9,19 +9,19 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
-#include <stdexcept>
-#include <QFontMetrics>
+#include <QTimer>
+#include <QTranslator>
 #include <QUrl>
+#include <stdexcept>
 
 #include "desktop/Launcher.h"
 #include "desktop/MessageBoxes.h"
@@ -129,6 +129,12 @@ void QtPlatform::useLanguage(const std::string& code) {
     if (translator->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
         QCoreApplication::installTranslator(translator.get()))
         translators_.push_back(std::move(translator));
+}
+
+void QtPlatform::every(int milliseconds, std::function<void()> tick) {
+    auto& timer = *timers_.emplace_back(std::make_unique<QTimer>());
+    QObject::connect(&timer, &QTimer::timeout, &timer, std::move(tick));
+    timer.start(milliseconds);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,7 @@ public:
                                                    const std::vector<std::string>& types) override;
     std::optional<std::string> chooseFileToOpen(const std::vector<std::string>& types) override;
     std::string pdfOf(const std::string& html) override;
+    void every(int milliseconds, std::function<void()> tick) override;
 
     // What opens a file: the desktop's program for it (openWithDesktop),
     // unless a test puts something else in its place. True when it was opened.
@@ -64,6 +66,9 @@ private:
     // Each chooser by what it does and the types it offers.
     QHash<QString, QString> lastFolder_;
     std::vector<std::unique_ptr<QTranslator>> translators_;
+    // The clocks of every(): they end with the platform, and so with the
+    // program whose ticks they call.
+    std::vector<std::unique_ptr<QTimer>> timers_;
 };
 
 }  // namespace desktop

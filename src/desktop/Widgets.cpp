@@ -198,6 +198,7 @@ QWidget* create(ui::Control& control, QWidget* parent, const QString& pictureFol
             const auto& model = static_cast<ui::Edit&>(control);
             auto* edit = new QLineEdit(parent);
             if (model.maxLength() > 0) edit->setMaxLength(model.maxLength());
+            if (model.hidesText()) edit->setEchoMode(QLineEdit::Password);
             edit->setFont(withPointSize(edit->font(), model.fontSize()));
             return edit;
         }

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/CatalogueFile.h"
+#include "app/CopyCatalogue.h"
 #include "app/LangFile.h"
 #include "desktop/Program.h"
 
@@ -14,7 +16,14 @@ int answer(int argc, char** argv, const app::CommandLine& line) {
     QCoreApplication core(argc, argv);
     const std::string folder = app::chooseDataFolder(line.options.dataFolder, desktop::QtPlatform::applicationFolder(),
                                                      desktop::QtPlatform::standardUserDataFolder());
-    const std::string text = app::answerOf(line, app::storedLanguage(folder), folder);
+    const catalogue::Language language = app::storedLanguage(folder);
+    if (line.action == app::CommandLine::Action::CopyCatalogue) {
+        const app::CopyOutcome outcome = app::copyCatalogue(line.copyFrom, line.copyTo, language);
+        (outcome.copied ? std::cout : std::cerr) << outcome.text << "\n";
+        return outcome.copied ? 0 : 1;
+    }
+    const std::string text = app::answerOf(
+        line, language, folder, app::describeLocation(app::locationOf(line.options, folder), language));
     if (line.action == app::CommandLine::Action::Mistake) {
         std::cerr << text;
         return 2;

@@ -7,6 +7,7 @@
 #include "catalogue/language2.h"
 #include "storage/Connection.h"
 #include "ui/Controls.h"
+#include "ui/Failure.h"
 
 namespace editing {
 
@@ -16,9 +17,20 @@ struct Editor {
     ui::Controls& c;
     storage::Connection& FDConnection1;
     const catalogue::MessageTexts& texts;
+    // The language of the added messages.
+    catalogue::Language language = catalogue::Language::German;
 
     ui::Platform& platform() const { return c.form.platform(); }
 };
+
+// For a reader of a shared catalogue: tells that it is read-only and
+// returns true; the flow that writes then does nothing.
+bool refusedAsReadOnly(const Editor& e);
+
+// A failure of a shared catalogue (unreachable, busy, interrupted, ...) is
+// told in a plain message and returns true; the flow then leaves
+// everything as it was. Any other failure goes on to the error report.
+bool toldCatalogueTrouble(const Editor& e, const ui::FailureError& error);
 
 // NEW APP: the lowest free id, an empty editor on its first tab.
 void newApp(const Editor& e);

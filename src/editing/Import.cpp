@@ -73,6 +73,7 @@ bool openImported(const Editor& e, const appdata::App& app) {
 void importApps(const Editor& e, catalogue::Language language) {
     const catalogue::ExchangeTexts& t = catalogue::exchangeTextsOf(language);
     ui::Platform& platform = e.platform();
+    if (refusedAsReadOnly(e)) return;
     const std::optional<std::string> path = platform.chooseFileToOpen({std::string(t.exchangeType)});
     if (!path) return;
     const auto tell = [&](const std::string& problem) {
@@ -92,7 +93,12 @@ void importApps(const Editor& e, catalogue::Language language) {
 
     // Told before the question when the ids already do not suffice.
     std::set<int> taken = listedIds(list::listingOf(e.c.TGridMain));
-    if (e.FDConnection1.connected()) taken.merge(e.FDConnection1.store().takenIds());
+    try {
+        if (e.FDConnection1.connected()) taken.merge(e.FDConnection1.store().takenIds());
+    } catch (const ui::FailureError& error) {
+        if (toldCatalogueTrouble(e, error)) return;
+        throw;
+    }
     const std::string count = std::to_string(file.apps.size());
     const auto tellTooFew = [&](int free) {
         platform.showMessage(catalogue::formatted(t.tooFewIds, {count, std::to_string(free)}));
@@ -107,6 +113,8 @@ void importApps(const Editor& e, catalogue::Language language) {
         storeAll(e, file.apps);
     } catch (const TooFewIds& few) {
         tellTooFew(few.free);
+    } catch (const ui::FailureError& error) {
+        if (!toldCatalogueTrouble(e, error)) throw;
     }
 }
 

@@ -10,11 +10,17 @@ namespace editing {
 
 void newApp(const Editor& e) {
     ui::Controls& c = e.c;
+    if (refusedAsReadOnly(e)) return;
     // Besides the list's ids, those the store holds by now: another copy
     // may have stored apps since, and tables left behind without a row keep
     // their id.
     std::set<int> taken = storage::listedIds(list::listingOf(c.TGridMain));
-    if (e.FDConnection1.connected()) taken.merge(e.FDConnection1.store().takenIds());
+    try {
+        if (e.FDConnection1.connected()) taken.merge(e.FDConnection1.store().takenIds());
+    } catch (const ui::FailureError& error) {
+        if (toldCatalogueTrouble(e, error)) return;
+        throw;
+    }
     const int id = storage::lowestFreeId(taken);
     if (id == 0) {
         e.platform().showMessage(e.texts.fehlermaxanz);
@@ -25,6 +31,7 @@ void newApp(const Editor& e) {
     // Negative until the app is saved for the first time.
     c.LabADT1ID.setText(std::to_string(-id));
     c.LabADT1AktRow.setText("0");
+    c.LabADT1Stand.setText("");
     c.TConAD.setTabIndex(0);
     c.ButADloeschen.setVisible(false);
     c.PanAppDet.setVisible(true);

@@ -1,8 +1,10 @@
 #include <string>
 
+#include "catalogue/ServerTexts.h"
 #include "editing/AppOperations.h"
 #include "editing/EditorApp.h"
 #include "evaluation/routinen.h"
+#include "list/AppList.h"
 #include "storage/AppRows.h"
 #include "ui/Text.h"
 
@@ -29,12 +31,33 @@ void openApp(const Editor& e) {
     c.LabADT1Erg.setText(cells[col::kValue]);
     c.LabADT1ID.setText(cells[col::kId]);
     const int id = ui::strToInt(c.LabADT1ID.text());
+    std::string mark;
     if (e.FDConnection1.connected()) {
-        AppStore& store = e.FDConnection1.store();
-        const Questions questions = store.readQuestions(id);
-        app.criteria = store.readRatings(id);
-        takeQuestions(app.criteria, questions);
+        StoredApp stored;
+        try {
+            stored = e.FDConnection1.store().readApp(id);
+        } catch (const AppGone&) {
+            // Deleted by a colleague since the list was read.
+            e.platform().showMessage(std::string(catalogue::serverTextsOf(e.language).deletedMeanwhile));
+            list::appsneuladen(c, e.FDConnection1);
+            c.LabADT1AktRow.setText("0");
+            return;
+        } catch (const ui::FailureError& error) {
+            if (toldCatalogueTrouble(e, error)) return;
+            throw;
+        }
+        if (stored.row) {
+            // The row as stored now: a colleague may have changed it since
+            // the list was read.
+            cells = *stored.row;
+            c.LabADT1ID.setText(cells[col::kId]);
+            app = appOf(cells);
+            c.LabADT1Erg.setText(cells[col::kValue]);
+        }
+        app.criteria = stored.criteria;
+        mark = stored.mark;
     }
+    c.LabADT1Stand.setText(mark);
     showApp(c, app);
 
     evaluation::berechnung(c);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/ServerTexts.h"
 #include "editing/AppOperations.h"
 #include "editing/EditorApp.h"
 #include "evaluation/routinen.h"
@@ -57,6 +58,7 @@ void showRow(ui::Grid& grid, int row, const AppCells& cells) {
 void saveApp(const Editor& e) {
     ui::Controls& c = e.c;
     ui::Grid& grid = c.TGridMain;
+    if (refusedAsReadOnly(e)) return;
     evaluation::berechnung(c);
     if (!generalDataAccepted(e)) return;
     const int answer = ui::myMessageDialog(e.platform(), e.texts.eingabespeichern, ui::DialogType::Confirmation,
@@ -72,11 +74,26 @@ void saveApp(const Editor& e) {
     const appdata::App app = editorApp(c);
     if (e.FDConnection1.connected()) {
         Saved saved;
+        Saving saving{app, id, isNew, row, c.LabADT1Stand.text()};
         try {
-            saved = e.FDConnection1.store().save(list::listingOf(grid), {app, id, isNew, row});
+            try {
+                saved = e.FDConnection1.store().save(list::listingOf(grid), saving);
+            } catch (const ChangedMeanwhile&) {
+                // A colleague saved it since it was opened: overwritten only
+                // when the user says so; else her inputs stay in the editor.
+                const int again = ui::myMessageDialog(
+                    e.platform(), std::string(catalogue::serverTextsOf(e.language).changedMeanwhile),
+                    ui::DialogType::Confirmation, {ui::DialogButton::Yes, ui::DialogButton::No}, ui::DialogButton::No);
+                if (again != ui::modal::kYes) return;
+                saving.overwrite = true;
+                saved = e.FDConnection1.store().save(list::listingOf(grid), saving);
+            }
         } catch (const NoFreeId&) {
             e.platform().showMessage(e.texts.fehlermaxanz);
             return;
+        } catch (const ui::FailureError& error) {
+            if (toldCatalogueTrouble(e, error)) return;
+            throw;
         }
         list::showRows(grid, saved.rows);
         // The id the app was stored under, signed as before.

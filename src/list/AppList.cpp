@@ -1,6 +1,8 @@
 #include "list/AppList.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <cstdint>
 #include <vector>
 #include <string>
@@ -45,6 +47,35 @@ void showRows(ui::Grid& grid, const std::vector<AppCells>& rows) {
         grid.setCell(col::kPlatformSummary, row, "");
         applySummary(grid, row);
     }
+}
+
+void takeRows(ui::Controls& c, const std::vector<AppCells>& rows) {
+    ui::Grid& grid = c.TGridMain;
+    using Key = std::pair<std::string, std::string>;
+    const auto keyOf = [&](int row) -> std::optional<Key> {
+        if (row < 1 || row >= grid.rowCount()) return std::nullopt;
+        return Key{grid.cell(col::kId, row), grid.cell(col::kName, row)};
+    };
+    std::int32_t chosenRow = 0;
+    ui::tryStrToInt(c.LabADT1AktRow.text(), chosenRow);
+    const std::optional<Key> chosen = keyOf(chosenRow);
+    const std::optional<Key> selected = keyOf(grid.selectedRow());
+    const int selectedCol = grid.selectedCol();
+
+    showRows(grid, rows);
+    if (grid.rowCount() > 1) alphasort(grid, col::kName);
+    const auto rowOf = [&](const std::optional<Key>& key) {
+        if (key)
+            for (int row = 1; row < grid.rowCount(); ++row)
+                if (keyOf(row) == key) return row;
+        return 0;
+    };
+    if (chosenRow != 0) c.LabADT1AktRow.setText(std::to_string(rowOf(chosen)));
+    if (selected) {
+        const int row = rowOf(selected);
+        grid.setSelection(row == 0 ? -1 : selectedCol, row == 0 ? -1 : row);
+    }
+    showView(c);
 }
 
 namespace {

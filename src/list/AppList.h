@@ -34,6 +34,12 @@ std::vector<storage::AppCells> rowsOf(const ui::Grid& grid);
 // summary columns built anew.
 void showRows(ui::Grid& grid, const std::vector<storage::AppCells>& rows);
 
+// The list read anew while the user works (colleagues' changes to a shared
+// catalogue): the rows sorted as the list sorts them, the search and the
+// sort as they were, and the chosen row (LabADT1AktRow) and the grid's
+// selection still on the same app, by id and name; on none when it is gone.
+void takeRows(ui::Controls& c, const std::vector<storage::AppCells>& rows);
+
 // Builds the class-level column (1) and the platform column (5) of one row
 // from its flags and class indices; the two cells are expected empty.
 void applySummary(ui::Grid& grid, int row);

@@ -37,6 +37,9 @@ struct Opening {
     std::optional<std::string> backupDay;
     // The store's onWaiting, told already while it opens.
     std::function<void(bool waiting)> onWaiting;
+    // The password for a server that asks for one (never stored by the
+    // program itself); empty for none.
+    std::string password = {};
 };
 
 // The app in the editor, to be saved.
@@ -49,6 +52,24 @@ struct Saving {
     bool isNew = false;
     // The list row it was opened from (a stored app), counted from 1.
     int listRow = 0;
+    // The mark of the app as it was opened (StoredApp::mark); empty for a
+    // new app, and where the store cannot tell.
+    std::string mark = {};
+    // Stores it even when someone else saved it since it was opened.
+    bool overwrite = false;
+};
+
+// A stored app as opening it reads it.
+struct StoredApp {
+    // Its questions and its weights and ratings as the editor shows them.
+    appdata::Criteria criteria{};
+    // Its row as the store holds it now, where the store reads it with the
+    // rest (a shared catalogue, where a colleague may have changed it since
+    // the list was read); else the list's row stands.
+    std::optional<AppCells> row;
+    // Tells a later save whether someone else saved the app since (see
+    // ChangedMeanwhile); empty where the store cannot tell.
+    std::string mark;
 };
 
 struct Saved {
@@ -65,6 +86,13 @@ struct NoFreeId {};
 struct TooFewIds {
     int free = 0;
 };
+// A save that carries a mark finds that someone else saved the app since
+// it was opened: nothing is written. Saving with overwrite stores it all
+// the same.
+struct ChangedMeanwhile {};
+// The app to be opened is no longer held: someone else deleted it since
+// the list was read.
+struct AppGone {};
 
 class AppStore {
 public:
@@ -82,8 +110,18 @@ public:
     // detail); nothing when the store is sound.
     virtual std::optional<ui::Failure> damage() const { return std::nullopt; }
     // Whether the store may only be read: the apps can be read, searched,
-    // compared and exported, but no write will succeed.
+    // compared and exported, but no write will succeed (a local file that
+    // may not be written; a reader of a shared catalogue, whose flows that
+    // write then refuse before they begin).
     virtual bool readOnly() const { return false; }
+
+    // Whether someone else has stored, changed or deleted apps since the
+    // last call. Never waits; asked again and again while the program runs.
+    virtual bool changedElsewhere() { return false; }
+
+    // Keeps the password the store was opened with where the database's
+    // own client finds it next time; why it could not, or nothing.
+    virtual std::optional<ui::Failure> keepPassword() { return std::nullopt; }
 
     // Every row of table apps, in the order the store gives them, summaries
     // empty; a column without value gives the empty text.
@@ -101,10 +139,23 @@ public:
     // (only a database changed by other means has one) leaves the rest
     // empty, and weight and rating 0.
     virtual appdata::Criteria readRatings(int id) = 0;
+    // An app to be opened: its questions, then its weights and ratings, and
+    // what else the store can tell. Throws AppGone where the store knows
+    // that the app was deleted.
+    virtual StoredApp readApp(int id) {
+        StoredApp app;
+        const Questions questions = readQuestions(id);
+        app.criteria = readRatings(id);
+        takeQuestions(app.criteria, questions);
+        return app;
+    }
 
     // Stores the app. A stored app that the store no longer holds as listed
     // (deleted or renamed meanwhile) is stored anew, beside whatever now
-    // has its id. Throws NoFreeId when a new app finds no free id.
+    // has its id. Throws NoFreeId when a new app finds no free id. With a
+    // mark, and without overwrite, throws ChangedMeanwhile when someone
+    // else saved or renamed the app since it was opened; with overwrite,
+    // the app is stored in its place, whatever it is called now.
     virtual Saved save(const Listing& list, const Saving& saving) = 0;
 
     // Stores the apps as new ones, each under the lowest free id and with a
@@ -115,8 +166,9 @@ public:
 
     // Removes the app with the id that stands in list row listRow, with its
     // own tables, as long as the store still holds it as listed (else
-    // nothing). Returns every app's row as now stored.
-    virtual std::vector<AppCells> remove(const Listing& list, int listRow, int id) = 0;
+    // nothing). Returns every app's row as now stored; found, when given,
+    // tells whether the app was there to remove.
+    virtual std::vector<AppCells> remove(const Listing& list, int listRow, int id, bool* found = nullptr) = 0;
 };
 
 // Opens the store at the location: the one place that knows the backends.

@@ -10,7 +10,7 @@ void Connection::setConnected(bool connected) {
         store_.reset();
         return;
     }
-    store_ = openStore(location_, Opening{backupDay_, onWaiting});
+    store_ = openStore(location_, Opening{backupDay_, onWaiting, password_});
 }
 
 AppStore& Connection::store() {

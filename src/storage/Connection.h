@@ -30,6 +30,8 @@ public:
 
     // Handed to the store at connecting; see AppStore::onWaiting.
     std::function<void(bool waiting)> onWaiting;
+    // The password for a server that asks for one, at the next connecting.
+    void setPassword(std::string password) { password_ = std::move(password); }
 
     // The open store; only while connected.
     AppStore& store();
@@ -37,6 +39,7 @@ public:
 private:
     Location location_;
     std::optional<std::string> backupDay_;
+    std::string password_;
     std::unique_ptr<AppStore> store_;
 };
 

@@ -1,5 +1,6 @@
 #include "storage/AppStore.h"
 #include "storage/sqlite/Backup.h"
+#include "storage/postgres/PostgresStore.h"
 #include "storage/sqlite/SqliteStore.h"
 
 namespace storage {
@@ -7,7 +8,7 @@ namespace storage {
 std::unique_ptr<AppStore> openStore(const Location& location, const Opening& opening) {
     switch (location.kind) {
         case Location::Kind::File: return sqlite::openSqliteStore(location.where, opening);
-        case Location::Kind::Server: break;
+        case Location::Kind::Server: return postgres::openPostgresStore(location.where, opening);
     }
     throw ui::FailureError({ui::Failure::Kind::CannotOpen, location.where, "no backend for this location"});
 }

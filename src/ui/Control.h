@@ -253,6 +253,10 @@ public:
     // The grey text shown while the edit is empty.
     const std::string& placeholder() const { return placeholder_; }
     void setPlaceholder(std::string text);
+    // A password's edit shows dots in place of what is typed; set with the
+    // design.
+    bool hidesText() const { return hidesText_; }
+    void setHidesText(bool hides) { hidesText_ = hides; }
 
 protected:
     void textChanged() override { raise(onChange); }
@@ -260,6 +264,7 @@ protected:
 private:
     int maxLength_ = 0;
     std::string placeholder_;
+    bool hidesText_ = false;
 };
 
 class Memo : public Control {
@@ -407,6 +412,12 @@ public:
     // No cell selected any more, so that the next selection of any cell,
     // the one selected before included, is a new one. Raises nothing.
     void clearSelection();
+    // The program moves the selection (with its row, when the rows are read
+    // anew); raises nothing.
+    void setSelection(int col, int row) {
+        selectedCol_ = col;
+        selectedRow_ = row;
+    }
     void doubleClick() { raise(onDblClick); }
     // Asks the get-cell-layout handler how to draw one cell.
     CellLayout cellLayout(int col, int row);

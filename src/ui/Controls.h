@@ -77,7 +77,7 @@ namespace ui {
     X(Label, LabADT1ErgTXT2)                                                                     \
     X(Label, LabADT1ID)                                                                          \
     X(Label, LabADT1AnzItem)                                                                     \
-    X(Label, LabADT1AktRow)                                                                       \
+    X(Label, LabADT1AktRow)                                                                      \
     X(GroupBox, GBoxADT1Kat)                                                                     \
     X(GroupBox, GBoxADT1Schwach)                                                                 \
     X(Memo, MemoADT1Schwach)                                                                     \
@@ -96,7 +96,30 @@ namespace ui {
     X(ComboBox, CoBoxVgl1)                                                                       \
     X(ComboBox, CoBoxVgl2)                                                                       \
     X(ComboBox, CoBoxVgl3)                                                                       \
-    X(Grid, TGridVergleich)
+    X(Grid, TGridVergleich)                                                                      \
+    X(Button, ButStartKatalog)                                                                   \
+    X(Panel, PanKatalog)                                                                         \
+    X(RadioButton, RButKatalogDatei)                                                             \
+    X(RadioButton, RButKatalogServer)                                                            \
+    X(Label, LabKatalogServer)                                                                   \
+    X(Edit, EditKatalogServer)                                                                   \
+    X(Label, LabKatalogPort)                                                                     \
+    X(Edit, EditKatalogPort)                                                                     \
+    X(Label, LabKatalogDatenbank)                                                                \
+    X(Edit, EditKatalogDatenbank)                                                                \
+    X(Label, LabKatalogBenutzer)                                                                 \
+    X(Edit, EditKatalogBenutzer)                                                                 \
+    X(Button, ButKatalogTesten)                                                                  \
+    X(Label, LabKatalogErgebnis)                                                                 \
+    X(Label, LabKatalogHinweis)                                                                  \
+    X(Button, ButKatalogOK)                                                                      \
+    X(Button, ButKatalogAbbrechen)                                                               \
+    X(Panel, PanPasswort)                                                                        \
+    X(Label, LabPasswortFrage)                                                                   \
+    X(Label, LabStartPasswort)                                                                   \
+    X(Edit, EditStartPasswort)                                                                   \
+    X(CheckBox, CkBoxStartPasswortMerken)                                                        \
+    X(Label, LabADT1Stand)
 
 // The controls of one criterion row.
 struct Criterion {

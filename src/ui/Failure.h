@@ -40,11 +40,49 @@ struct Failure {
         NoId,
         // The daily copy could not be made; the detail says why.
         NoBackup,
+
+        // A shared catalogue on a server (where: the server, database: the
+        // catalogue's database):
+        // cannot be reached; the detail is the client's own message.
+        Unreachable,
+        // asks for a password, and none was given (detail: the user).
+        PasswordNeeded,
+        // did not take the password given (detail: the server's words).
+        PasswordRefused,
+        // holds no table apps, and this user may not make it.
+        NotSetUp,
+        // stayed held by someone else's write for longer than the program
+        // waits: nothing was written.
+        ServerBusy,
+        // was lost in the middle of the work: nothing of it was written.
+        Interrupted,
+        // may only be read by this user.
+        ServerReadOnly,
+        // The password could not be kept in the password file (where).
+        NoPasswordFile,
     };
     Kind kind = Kind::Failed;
     std::string where;
     std::string detail;
+    std::string database = {};
 };
+
+// Whether the failure is one of a shared catalogue's that the program tells
+// in a plain message: nothing of the action was done, and the program goes
+// on as before.
+inline bool isCatalogueTrouble(const Failure& failure) {
+    switch (failure.kind) {
+        case Failure::Kind::Unreachable:
+        case Failure::Kind::PasswordNeeded:
+        case Failure::Kind::PasswordRefused:
+        case Failure::Kind::NotSetUp:
+        case Failure::Kind::ServerBusy:
+        case Failure::Kind::Interrupted:
+        case Failure::Kind::ServerReadOnly:
+        case Failure::Kind::NoPasswordFile: return true;
+        default: return false;
+    }
+}
 
 // A failure thrown. Its what() is the detail alone, as the failing part
 // told it; the sentence comes from catalogue/.

@@ -163,6 +163,11 @@ Control* Form::nextInTabOrder(const Control* from, bool forward) const {
 }
 
 void Form::dispatch(const std::function<void()>& action) {
+    struct Acting {
+        int& depth;
+        explicit Acting(int& d) : depth(d) { ++depth; }
+        ~Acting() { --depth; }
+    } acting(acting_);
     try {
         action();
     } catch (const std::exception& e) {

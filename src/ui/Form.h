@@ -118,6 +118,8 @@ public:
     // Runs one action of the user. An error escaping it is shown through the
     // platform's error report; the program goes on in the state it left.
     void dispatch(const std::function<void()>& action);
+    // Whether an action is running (a modal dialog of it may be open).
+    bool acting() const { return acting_ > 0; }
     // The text the error report shows for an error; by default its own.
     std::function<std::string(const std::exception&)> describeError;
 
@@ -142,6 +144,7 @@ private:
     std::unordered_map<std::string_view, Control*> byName_;
     std::unordered_map<std::string, std::vector<RadioButton*>> radioGroups_;
     bool loaded_ = false;
+    int acting_ = 0;
     std::string caption_;
     double clientWidth_;
     double clientHeight_;

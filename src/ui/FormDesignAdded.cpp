@@ -70,6 +70,51 @@ void addComparisonScreen(Form& form) {
     grid.setRowCount(kComparisonRows);
 }
 
+// The start screen's choice of the catalogue: KATALOG … beside START, in
+// its row (the panel ends right below START), and two panels over the start
+// text, shown one at a time: the catalogue's choice, and the password that
+// a server asks for at START.
+void addCatalogueControls(Form& form) {
+    Control* pan = form.find("PanStart");
+    // Tab goes START, KATALOG …, END.
+    place<Button>(form, "ButStartKatalog", pan, 157, 568, 145, 49).setTabOrder(6);
+
+    // In the start text's place, and its place in the tab order.
+    auto& choice = place<Panel>(form, "PanKatalog", pan, 6, 203, 737, 313);
+    choice.setVisible(false);
+    choice.setTabOrder(2);
+    place<RadioButton>(form, "RButKatalogDatei", &choice, 16, 12, 500, 24).setGroupName("Katalog");
+    place<RadioButton>(form, "RButKatalogServer", &choice, 16, 42, 500, 24).setGroupName("Katalog");
+    const char* const fields[] = {"Server", "Datenbank", "Benutzer"};
+    for (int i = 0; i < 3; ++i) {
+        const double y = 80 + 36 * i;
+        place<Label>(form, std::string("LabKatalog") + fields[i], &choice, 40, y + 2, 110, 24);
+        place<Edit>(form, std::string("EditKatalog") + fields[i], &choice, 150, y, 300, 28);
+    }
+    place<Label>(form, "LabKatalogPort", &choice, 466, 82, 50, 24);
+    auto& port = place<Edit>(form, "EditKatalogPort", &choice, 520, 80, 80, 28);
+    port.setMaxLength(5);
+    // Server, port, database, user.
+    port.setTabOrder(4);
+    place<Button>(form, "ButKatalogTesten", &choice, 466, 150, 250, 32);
+    place<Label>(form, "LabKatalogErgebnis", &choice, 40, 188, 680, 44).setWordWrap(true);
+    place<Label>(form, "LabKatalogHinweis", &choice, 40, 234, 680, 34).setWordWrap(true);
+    place<Button>(form, "ButKatalogOK", &choice, 426, 272, 140, 32);
+    place<Button>(form, "ButKatalogAbbrechen", &choice, 576, 272, 140, 32);
+
+    auto& password = place<Panel>(form, "PanPasswort", pan, 6, 203, 737, 120);
+    password.setVisible(false);
+    password.setTabOrder(2);
+    place<Label>(form, "LabPasswortFrage", &password, 16, 8, 705, 44).setWordWrap(true);
+    place<Label>(form, "LabStartPasswort", &password, 16, 58, 120, 24);
+    place<Edit>(form, "EditStartPasswort", &password, 140, 56, 300, 28).setHidesText(true);
+    place<CheckBox>(form, "CkBoxStartPasswortMerken", &password, 140, 90, 500, 24);
+
+    // Beside the editor's other hidden state: the mark of the app as it was
+    // opened, by which a save tells whether a colleague saved it since.
+    place<Label>(form, "LabADT1Stand", form.find("GBoxADT1unvis"), 8, 110, 180, 24);
+}
+
 }  // namespace
 
 void buildAddedDesign(Form& form) {
@@ -77,6 +122,7 @@ void buildAddedDesign(Form& form) {
     addEditorButtons(form);
     addListControls(form);
     addComparisonScreen(form);
+    addCatalogueControls(form);
 }
 
 }  // namespace ui

@@ -127,6 +127,12 @@ public:
 
     // The local time now: it dates the day's backup and the reports.
     virtual std::tm now();
+
+    // Calls tick about every `milliseconds` from now on, between the user's
+    // actions, for as long as the program runs: how a shared catalogue
+    // hears of colleagues' changes. A platform without a clock of its own
+    // (the recorder) calls it when told.
+    virtual void every(int milliseconds, std::function<void()> tick) = 0;
 };
 
 // The busy cursor for as long as it lives.

@@ -85,6 +85,11 @@ public:
     std::optional<std::string> chooseFileToOpen(const std::vector<std::string>& types) override;
     // The HTML document itself stands for the PDF, so that checks can read it.
     std::string pdfOf(const std::string& html) override { return html; }
+    // Keeps the ticks; tick() calls them, as the clock of a window would.
+    void every(int, std::function<void()> tick) override { ticks_.push_back(std::move(tick)); }
+    void tick() {
+        for (const auto& t : ticks_) t();
+    }
 
     // Everything shown, oldest first; checks take from the front.
     std::deque<DialogRecord> dialogs;
@@ -117,6 +122,7 @@ private:
     };
     std::deque<FileAnswer> files_;
     std::optional<std::tm> now_;
+    std::vector<std::function<void()>> ticks_;
 };
 
 }  // namespace scenario

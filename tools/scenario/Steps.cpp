@@ -145,6 +145,21 @@ const HandlerTable& steps() {
                   fail("row " + w[3] + " of " + w[1] + " is not shown, so it cannot be selected");
               ui::user::selectCell(grid, parseInt(w[2]), row);
           }}},
+        {"select-text",
+         {4,
+          [](Run& run, const Words& w) {
+              // The first data row whose cell in column COL holds TEXT: a row
+              // found by what it shows, where other programs change the list.
+              auto& grid = run.controlOf<ui::Grid>(w[1]);
+              const int col = parseInt(w[2]);
+              for (int row = grid.fixedRows(); row < grid.rowCount(); ++row) {
+                  if (grid.cell(col, row) != w[3]) continue;
+                  if (!grid.showsRow(row)) fail("the row holding " + shown(w[3]) + " is not shown");
+                  ui::user::selectCell(grid, col, row);
+                  return;
+              }
+              fail("no row of " + w[1] + " holds " + shown(w[3]) + " in column " + w[2]);
+          }}},
         {"header",
          {3, [](Run& run, const Words& w) { ui::user::headerClick(run.controlOf<ui::Grid>(w[1]), parseInt(w[2])); }}},
         {"dblclick", {2, [](Run& run, const Words& w) { ui::user::doubleClick(run.controlOf<ui::Grid>(w[1])); }}},

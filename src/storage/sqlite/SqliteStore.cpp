@@ -109,7 +109,7 @@ public:
         });
     }
 
-    std::vector<AppCells> remove(const Listing& list, int listRow, int id) override {
+    std::vector<AppCells> remove(const Listing& list, int listRow, int id, bool* found) override {
         return guarded(file_.path(), [&] {
             return file_.runInTransaction([&](Query& query) {
                 OtherColumns other;
@@ -117,7 +117,9 @@ public:
                 // Only the app this copy opened, as long as the database
                 // still holds it as read: another copy may have deleted it,
                 // and its id may have gone to a new app since.
-                if (apps.find(listRow) != StoredList::npos) {
+                const bool there = apps.find(listRow) != StoredList::npos;
+                if (found) *found = there;
+                if (there) {
                     apps.removeCarrying(id);
                     rewriteApps(query, apps.rows, apps.source, other);
                     dropAppTables(query, id);

@@ -1,0 +1,156 @@
+#pragma once
+// Every statement that a shared catalogue on a PostgreSQL server runs, in
+// one place: the catalogue's code sends them, and so does the benchmark's
+// floor, a plain libpq program that measures what the same statements cost
+// without the program around them.
+//
+// The stored content is that of a teacher's own file: table apps with its
+// 20 columns, and per app werteNNN (gewichtung, bewertung) and fragenNNN
+// (frage). A server keeps no insertion order, so the per-app tables carry a
+// column pos (1 to 90, 1 to 18) that the reading orders by. Values travel
+// as bound text parameters; table names are made from the id alone.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace storage::postgres::sql {
+
+// The channel on which every write tells the other programs that the list
+// changed.
+inline constexpr std::string_view kChannel = "appbewertung";
+// The role whose members write as that role, so that every editor may
+// change and drop the tables any editor made (packaging/postgresql/).
+inline constexpr std::string_view kEditorRole = "appbewertung_editor";
+
+// The columns of table apps, in the order of its rows.
+inline constexpr std::string_view kAppColumns =
+    "id, name, inhalt1, inhalt2, bewertung, linkand, linkios, linkonl, linkwin, linklin, "
+    "pfand, pfios, pfonl, pfwin, pflin, uni, kiga, schule, klab, klbis";
+inline constexpr int kAppColumnCount = 20;
+
+// --- a connection ------------------------------------------------------------
+
+// Sent once after connecting: writers wait at most 5 s for the lock, and
+// the connection hears of colleagues' changes.
+inline constexpr std::string_view kLockTimeout = "SET lock_timeout = '5s'";
+inline constexpr std::string_view kListen = "LISTEN appbewertung";
+// What the connection may do: whether table apps exists, whether the user
+// is one of the editors of a catalogue set up with their role (the role
+// may write apps here), whether she may write apps, and whether she may
+// create table apps where it is missing.
+inline constexpr std::string_view kRights =
+    "SELECT to_regclass('apps') IS NOT NULL, "
+    "COALESCE(pg_has_role(to_regrole('appbewertung_editor'), 'MEMBER') AND "
+    "has_table_privilege(to_regrole('appbewertung_editor'), to_regclass('apps'), 'INSERT'), false), "
+    "COALESCE(has_table_privilege(to_regclass('apps'), 'INSERT, UPDATE, DELETE'), false), "
+    "has_schema_privilege(current_schema(), 'CREATE')";
+inline constexpr std::string_view kBecomeEditor = "SET ROLE appbewertung_editor";
+// Table apps for a catalogue that has none yet, as appbewertung.sql makes it.
+// Several programs may start on a new catalogue at once: each makes it
+// under a lock of the database's own, and only when still missing.
+inline constexpr std::string_view kLockNewCatalogue = "SELECT pg_advisory_xact_lock(hashtext('appbewertung'))";
+inline constexpr std::string_view kCreateApps =
+    "CREATE TABLE IF NOT EXISTS apps (id integer PRIMARY KEY CHECK (id BETWEEN 1 AND 499), name text, inhalt1 text, "
+    "inhalt2 text, bewertung text, linkand text, linkios text, linkonl text, linkwin text, linklin text, "
+    "pfand text, pfios text, pfonl text, pfwin text, pflin text, uni text, kiga text, schule text, "
+    "klab text, klbis text)";
+
+// --- reading -----------------------------------------------------------------
+
+inline std::string readApps() { return "SELECT " + std::string(kAppColumns) + " FROM apps ORDER BY id"; }
+
+// An app is read in one snapshot: its row (with the row's version, which
+// tells later whether a colleague saved it since), then its questions,
+// then its values, in the order in which a delete drops them.
+inline constexpr std::string_view kBeginRead = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
+inline std::string readApp() {
+    return "SELECT xmin::text, " + std::string(kAppColumns) + " FROM apps WHERE id = $1";
+}
+inline std::string readQuestions(const std::string& table) { return "SELECT frage FROM " + table + " ORDER BY pos"; }
+inline std::string readValues(const std::string& table) {
+    return "SELECT gewichtung, bewertung FROM " + table + " ORDER BY pos";
+}
+inline constexpr std::string_view kCommit = "COMMIT";
+inline constexpr std::string_view kRollback = "ROLLBACK";
+
+// --- writing -----------------------------------------------------------------
+
+// Every write holds table apps against other writers from its start; plain
+// reads go on meanwhile.
+inline constexpr std::string_view kBegin = "BEGIN";
+inline constexpr std::string_view kLockApps = "LOCK TABLE apps IN EXCLUSIVE MODE";
+// The version of an app's row now (no row: deleted).
+inline constexpr std::string_view kAppVersion = "SELECT xmin::text FROM apps WHERE id = $1";
+// The ids in use: those of table apps, and those whose tables are left
+// over without a row.
+inline constexpr std::string_view kTakenIds =
+    "SELECT id FROM apps UNION "
+    "SELECT right(c.relname, 3)::integer FROM pg_class c "
+    "WHERE c.relnamespace = to_regnamespace(current_schema()) AND c.relkind = 'r' "
+    "AND c.relname ~ '^(werte|fragen)[0-9]{3}$'";
+
+inline std::string insertApp() {
+    return "INSERT INTO apps (" + std::string(kAppColumns) +
+           ") VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16, $17, $18, $19, $20)";
+}
+inline constexpr std::string_view kUpdateApp =
+    "UPDATE apps SET name = $2, inhalt1 = $3, inhalt2 = $4, bewertung = $5, linkand = $6, linkios = $7, "
+    "linkonl = $8, linkwin = $9, linklin = $10, pfand = $11, pfios = $12, pfonl = $13, pfwin = $14, "
+    "pflin = $15, uni = $16, kiga = $17, schule = $18, klab = $19, klbis = $20 WHERE id = $1";
+
+inline std::string createValues(const std::string& table) {
+    return "CREATE TABLE " + table + " (gewichtung text, bewertung text, pos smallint PRIMARY KEY)";
+}
+inline std::string createQuestions(const std::string& table) {
+    return "CREATE TABLE " + table + " (frage text, pos smallint PRIMARY KEY)";
+}
+inline std::string emptyTable(const std::string& table) { return "DELETE FROM " + table; }
+// All rows of a table in one statement: the texts as arrays ($1 and $2
+// for the values, $1 for the questions), numbered in their order.
+inline std::string insertValues(const std::string& table) {
+    return "INSERT INTO " + table +
+           " (gewichtung, bewertung, pos) SELECT v.g, v.b, v.n FROM unnest($1::text[], $2::text[]) "
+           "WITH ORDINALITY AS v(g, b, n)";
+}
+inline std::string insertQuestions(const std::string& table) {
+    return "INSERT INTO " + table + " (frage, pos) SELECT q.f, q.n FROM unnest($1::text[]) WITH ORDINALITY AS q(f, n)";
+}
+
+inline constexpr std::string_view kDeleteApp = "DELETE FROM apps WHERE id = $1";
+inline std::string dropTable(const std::string& table) { return "DROP TABLE " + table; }
+
+inline constexpr std::string_view kNotify = "NOTIFY appbewertung";
+
+// --- values ------------------------------------------------------------------
+
+// "werte" / "fragen" and the id in three digits, as in a teacher's file.
+inline std::string valuesTable(int id) {
+    char name[16];
+    std::snprintf(name, sizeof name, "werte%03d", id);
+    return name;
+}
+inline std::string questionsTable(int id) {
+    char name[16];
+    std::snprintf(name, sizeof name, "fragen%03d", id);
+    return name;
+}
+
+// A text array as PostgreSQL reads it: every element quoted, with its
+// quotes and backslashes escaped.
+inline std::string textArray(const std::vector<std::string>& texts) {
+    std::string out = "{";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0) out += ',';
+        out += '"';
+        for (char c : texts[i]) {
+            if (c == '"' || c == '\\') out += '\\';
+            out += c;
+        }
+        out += '"';
+    }
+    return out + "}";
+}
+
+}  // namespace storage::postgres::sql
