@@ -48,7 +48,8 @@ std::string quoted(const std::string& text) {
 // whole document as a tree first costs ten times as much for a long list.
 class Writer {
 public:
-    explicit Writer(std::string& out) : out_(out) {}
+    // Compact: all on one line, without blanks between the members.
+    explicit Writer(std::string& out, bool compact = false) : out_(out), compact_(compact) {}
 
     // "key": value at the indentation of the object's members; the first
     // member of an object or array takes no comma.
@@ -56,7 +57,7 @@ public:
         next();
         out_ += '"';
         out_ += key;
-        out_ += "\": ";
+        out_ += compact_ ? "\":" : "\": ";
         out_ += value;
     }
     void open(std::string_view key, char bracket) {
@@ -82,11 +83,13 @@ private:
         first_ = false;
     }
     void newline() {
+        if (compact_) return;
         out_ += '\n';
         out_.append(static_cast<std::size_t>(depth_) * 2, ' ');
     }
 
     std::string& out_;
+    bool compact_ = false;
     int depth_ = 0;
     bool first_ = true;
 };
@@ -183,6 +186,14 @@ public:
         apps.reserve(list->size());
         for (const Json& entry : *list) apps.push_back(app(entry, apps.size() + 1));
         return apps;
+    }
+
+    // One app object, its value too where it gives one.
+    App one(const Json& entry) {
+        App read = app(entry, 1);
+        // Its problems are told nowhere: a sound object or none.
+        if (entry.contains("value")) read.value = number(entry, "value", "value", 0, kMaxPercent);
+        return read;
     }
 
 private:
@@ -323,6 +334,25 @@ Read read(std::string_view content, catalogue::Language language) {
         return {Reader(language).apps(file), {}};
     } catch (const Problem& problem) {
         return {{}, problem.text};
+    }
+}
+
+std::string appObject(const App& app) {
+    std::string out;
+    out.reserve(16000);
+    Writer w(out, true);
+    writeApp(w, app);
+    return out;
+}
+
+std::optional<App> readAppObject(std::string_view json) {
+    try {
+        const Json entry = Json::parse(json.begin(), json.end());
+        return Reader(catalogue::Language::German).one(entry);
+    } catch (const Json::exception&) {
+        return std::nullopt;
+    } catch (const Problem&) {
+        return std::nullopt;
     }
 }
 

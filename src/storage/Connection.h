@@ -28,8 +28,10 @@ public:
     // YYYY-MM-DD), at the next connecting.
     void backUpDaily(std::string today) { backupDay_ = std::move(today); }
 
-    // Handed to the store at connecting; see AppStore::onWaiting.
+    // Handed to the store at connecting; see AppStore::onWaiting and
+    // AppStore::stamp.
     std::function<void(bool waiting)> onWaiting;
+    std::function<Stamp()> stamp;
 
     // The open store; only while connected.
     AppStore& store();

@@ -96,7 +96,22 @@ namespace ui {
     X(ComboBox, CoBoxVgl1)                                                                       \
     X(ComboBox, CoBoxVgl2)                                                                       \
     X(ComboBox, CoBoxVgl3)                                                                       \
-    X(Grid, TGridVergleich)
+    X(Grid, TGridVergleich)                                                                      \
+    X(Button, ButADVerlauf)                                                                      \
+    X(Button, ButMainGeloescht)                                                                  \
+    X(Panel, PanVerlauf)                                                                         \
+    X(GroupBox, GBoxVerlauf)                                                                     \
+    X(Button, ButVerlaufZurueck)                                                                 \
+    X(Button, ButVerlaufUebernehmen)                                                             \
+    X(Label, LabVerlaufTitel)                                                                    \
+    X(Grid, TGridVerlauf)                                                                        \
+    X(Memo, MemoVerlaufUnterschiede)                                                             \
+    X(Panel, PanGeloescht)                                                                       \
+    X(GroupBox, GBoxGeloescht)                                                                   \
+    X(Button, ButGelZurueck)                                                                     \
+    X(Button, ButGelWiederherstellen)                                                            \
+    X(Label, LabGelTitel)                                                                        \
+    X(Grid, TGridGeloescht)
 
 // The controls of one criterion row.
 struct Criterion {

@@ -110,8 +110,12 @@ public:
     // embedded. Throws std::runtime_error saying why when it cannot.
     virtual void writePdf(const std::string& html, const std::string& path) = 0;
 
-    // The local time now: it dates the day's backup and the reports.
+    // The local time now: it dates the day's backup, the reports and the
+    // versions of an app.
     virtual std::tm now();
+    // The user's name as the operating system knows it: it names who saved
+    // a version of an app. Empty when it cannot be told.
+    virtual std::string userName();
 };
 
 }  // namespace ui
