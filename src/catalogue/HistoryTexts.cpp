@@ -81,7 +81,7 @@ constexpr HistoryTexts kEnglish{
 
 }  // namespace
 
-const HistoryTexts& historyTextsOf(Language language) { return language == Language::German ? kGerman : kEnglish; }
+const HistoryTexts& historyTextsOf(Language language) { return inLanguage(language, kGerman, kEnglish); }
 
 std::string shownMoment(const std::string& moment, Language language) {
     const HistoryTexts& t = historyTextsOf(language);

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/language2.h"
+#include "catalogue/Language.h"
 #include "ui/Controls.h"
 
 namespace catalogue {

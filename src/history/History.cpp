@@ -59,7 +59,8 @@ void showHistory(const editing::Editor& e, catalogue::Language language) {
         rows.push_back({catalogue::shownMoment(version.saved.when, language), nameOrUnknown(version.saved.who, t),
                         version.value, version.name, std::to_string(version.key)});
     fill(c.TGridVerlauf, rows);
-    c.LabVerlaufTitel.setText(catalogue::formatted(t.historyOf, {c.EditADT101.text()}));
+    const std::string& name = c.EditADT101.text();
+    c.LabVerlaufTitel.setText(name.empty() ? std::string(t.history) : catalogue::formatted(t.historyOf, {name}));
     c.MemoVerlaufUnterschiede.clear();
     c.ButVerlaufUebernehmen.setEnabled(false);
     c.PanVerlauf.setVisible(true);

@@ -4,7 +4,7 @@
 // it over; and the deleted apps, which can be brought back. Everything comes
 // from the store; without a connection both screens are empty.
 
-#include "catalogue/language2.h"
+#include "catalogue/Language.h"
 #include "editing/AppOperations.h"
 
 namespace history {
