@@ -242,9 +242,9 @@ void createHistory(Query& query) {
         "CREATE TABLE verlauf (nr INTEGER PRIMARY KEY AUTOINCREMENT, app INTEGER, geloescht INTEGER, art TEXT NOT "
         "NULL, gespeichert TEXT, von TEXT, ersetzt TEXT, ersetzt_von TEXT, name TEXT, wert TEXT, pruefsumme TEXT, "
         "inhalt TEXT)");
+    // Every statement finds its rows by the app's id, or among the rows of
+    // the deleted apps (app NULL), which 90 days keep few: one index serves.
     query.exec("CREATE INDEX verlauf_app ON verlauf (app, art)");
-    query.exec("CREATE INDEX verlauf_geloescht ON verlauf (geloescht)");
-    query.exec("CREATE INDEX verlauf_art ON verlauf (art, ersetzt)");
 }
 
 StoredState readState(Query& query, int id, const AppCells& row) {
@@ -271,9 +271,14 @@ std::optional<Recorded> readStand(Query& query, int id) {
 }
 
 void writeStand(Query& query, int id, const Stamp& stamp, const std::string& fingerprint) {
-    SQLite::Statement& old = query.statement("DELETE FROM verlauf WHERE app = ? AND art = 'stand'");
-    old.bind(1, id);
-    old.exec();
+    // In its place where the app has one already.
+    SQLite::Statement& update =
+        query.statement("UPDATE verlauf SET gespeichert = ?, von = ?, pruefsumme = ? WHERE app = ? AND art = 'stand'");
+    bindText(update, 1, stamp.when);
+    bindText(update, 2, stamp.who);
+    bindText(update, 3, fingerprint);
+    update.bind(4, id);
+    if (update.exec() > 0) return;
     SQLite::Statement& s =
         query.statement("INSERT INTO verlauf (app, art, gespeichert, von, pruefsumme) VALUES (?, 'stand', ?, ?, ?)");
     s.bind(1, id);
@@ -304,7 +309,8 @@ void detachVersions(Query& query, int id, std::int64_t deleted) {
 }
 
 void attachVersions(Query& query, std::int64_t deleted, int id) {
-    SQLite::Statement& s = query.statement("UPDATE verlauf SET app = ?, geloescht = NULL WHERE geloescht = ?");
+    SQLite::Statement& s =
+        query.statement("UPDATE verlauf SET app = ?, geloescht = NULL WHERE app IS NULL AND geloescht = ?");
     s.bind(1, id);
     s.bind(2, deleted);
     s.exec();
@@ -325,10 +331,12 @@ void pruneVersions(Query& query, int id, const std::string& before) {
 
 void pruneDeleted(Query& query, const std::string& before) {
     SQLite::Statement& versions = query.statement(
-        "DELETE FROM verlauf WHERE geloescht IN (SELECT nr FROM verlauf WHERE art = 'geloescht' AND ersetzt < ?)");
+        "DELETE FROM verlauf WHERE app IS NULL AND geloescht IN "
+        "(SELECT nr FROM verlauf WHERE app IS NULL AND art = 'geloescht' AND ersetzt < ?)");
     bindText(versions, 1, before);
     versions.exec();
-    SQLite::Statement& s = query.statement("DELETE FROM verlauf WHERE art = 'geloescht' AND ersetzt < ?");
+    SQLite::Statement& s =
+        query.statement("DELETE FROM verlauf WHERE app IS NULL AND art = 'geloescht' AND ersetzt < ?");
     bindText(s, 1, before);
     s.exec();
 }
@@ -342,7 +350,7 @@ std::vector<Version> readHistory(Query& query, int id) {
 
 std::vector<Version> readDeleted(Query& query) {
     SQLite::Statement& s = query.statement(std::string("SELECT ") + kVersionColumns +
-                                           " FROM verlauf WHERE art = 'geloescht' ORDER BY nr DESC");
+                                           " FROM verlauf WHERE app IS NULL AND art = 'geloescht' ORDER BY nr DESC");
     return versionsOf(s);
 }
 
