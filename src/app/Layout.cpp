@@ -27,6 +27,34 @@ static void layOutComparison(ui::Controls& c, double W) {
     }
 }
 
+// The history: the grid of versions above, the differences below; the
+// columns of moments and names of a fixed width, the app's name the rest.
+static constexpr double kMomentColumn = 150;
+static constexpr double kWhoColumn = 150;
+static constexpr double kValueColumn = 60;
+
+static void layOutHistory(ui::Controls& c, double W, double H) {
+    const double width = std::max(0.0, W - 200);
+    const double panel = std::max(0.0, H - 16);
+    c.PanVerlauf.setBounds(8, 8, W - 16, H - 16);
+    c.GBoxVerlauf.setBounds(8, 8, 160, H - 32);
+    c.LabVerlaufTitel.setBounds(176, 16, width, 32);
+    const double gridHeight = std::max(0.0, std::floor((panel - 56 - 16 - 8) * 0.45));
+    c.TGridVerlauf.setBounds(176, 56, width, gridHeight);
+    const double memoTop = 56 + gridHeight + 8;
+    c.MemoVerlaufUnterschiede.setBounds(176, memoTop, width, std::max(0.0, panel - 16 - memoTop));
+    const double name = std::max(kMomentColumn, width - kMomentColumn - kWhoColumn - kValueColumn - 4);
+    const double history[] = {kMomentColumn, kWhoColumn, kValueColumn, name};
+    for (int col = 0; col < 4; ++col) c.TGridVerlauf.setColWidth(col, history[col]);
+
+    c.PanGeloescht.setBounds(8, 8, W - 16, H - 16);
+    c.GBoxGeloescht.setBounds(8, 8, 160, H - 32);
+    c.LabGelTitel.setBounds(176, 16, width, 32);
+    c.TGridGeloescht.setBounds(176, 56, width, std::max(0.0, panel - 72));
+    const double deleted[] = {name + kWhoColumn, kMomentColumn, kValueColumn};
+    for (int col = 0; col < 3; ++col) c.TGridGeloescht.setColWidth(col, deleted[col]);
+}
+
 void groesseanpassen(ui::Controls& c) {
     const double W = c.form.clientWidth();
     const double H = c.form.clientHeight();
@@ -54,6 +82,10 @@ void groesseanpassen(ui::Controls& c) {
     c.GBoxVgl.setBounds(8, 8, 160, H - 32);
     c.TGridVergleich.setBounds(176, 64, W - 200, H - 88);
     layOutComparison(c, W);
+    // DELETED at the right end above the list; an app's history and the
+    // deleted apps fill the window as the list does.
+    c.ButMainGeloescht.setX(W - 168);
+    layOutHistory(c, W, H);
 }
 
 void fitStartPanel(ui::Controls& c, double x, double y) {

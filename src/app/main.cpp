@@ -15,6 +15,7 @@
 #include "list/AppList.h"
 #include "report/AppReport.h"
 #include "report/FileNames.h"
+#include "storage/Versions.h"
 #include "ui/Dialogs.h"
 
 namespace app {
@@ -93,6 +94,7 @@ void TForm1::bindEvents() {
         if (criterion.role == ui::SlotRole::Free)
             criterion.questionEdit->onChange = [this, &criterion] { EditQuestionChange(criterion); };
     bindSearchAndComparison();
+    bindHistory();
 }
 
 void TForm1::FormCreate() {
@@ -101,6 +103,8 @@ void TForm1::FormCreate() {
     datenpfad = chooseDataFolder(options_.dataFolder, exepfad, platform.userDataFolder());
     FDConnection1.setLocation(locationOf(options_, datenpfad));
     FDConnection1.onWaiting = [this](bool waiting) { platform.waitingForData(waiting); };
+    // A version names the save that stored it: the program's clock, the user.
+    FDConnection1.stamp = [this] { return storage::Stamp{storage::momentOf(platform.now()), platform.userName()}; };
 
     std::int32_t language = 0;
     bool applied = false;

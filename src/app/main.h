@@ -96,6 +96,16 @@ public:
     // shared catalogue come into the list.
     void catalogueTick();
 
+    // --- an app's history and the deleted apps (app/History.cpp) -------------
+    void ButADVerlaufClick();
+    void TGridVerlaufSelectCell(int col, int row, bool& allow);
+    void ButVerlaufUebernehmenClick();
+    void ButVerlaufZurueckClick();
+    void ButMainGeloeschtClick();
+    void TGridGeloeschtSelectCell(int col, int row, bool& allow);
+    void ButGelWiederherstellenClick();
+    void ButGelZurueckClick();
+
     // --- the report and the track bars' accessible names ---------------------
     void ButADBerichtClick();
     // EditADT{t}F09Change and EditADT{t}F10Change: the bars are named after
@@ -118,6 +128,7 @@ private:
     // said No.
     bool restoredFromCopy(const ui::Failure& damage, const std::string& today);
     void bindSearchAndComparison();
+    void bindHistory();
     // Shows in its column the app chosen in comparedApp[k].
     void showComparedChoice(int k);
     // The language chosen on the start screen.

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/ServerTexts.h"
 #include "catalogue/language1.h"
+#include "catalogue/HistoryTexts.h"
 #include "catalogue/Texts.h"
 
 namespace catalogue {
@@ -204,6 +205,7 @@ void languageeinfuegen(ui::Controls& c, MessageTexts& messages) {
 
     applyQuestions(c);
     applyAddedTexts(c, language);
+    applyHistoryTexts(c, language);
     labelsanpassen(c, str(texts.yes), str(texts.no), str(texts.weight), str(texts.rating), str(texts.percent));
 }
 

@@ -49,7 +49,8 @@ std::string quoted(const std::string& text) {
 // whole document as a tree first costs ten times as much for a long list.
 class Writer {
 public:
-    explicit Writer(std::string& out) : out_(out) {}
+    // Compact: all on one line, without blanks between the members.
+    explicit Writer(std::string& out, bool compact = false) : out_(out), compact_(compact) {}
 
     // "key": value at the indentation of the object's members; the first
     // member of an object or array takes no comma.
@@ -57,7 +58,7 @@ public:
         next();
         out_ += '"';
         out_ += key;
-        out_ += "\": ";
+        out_ += compact_ ? "\":" : "\": ";
         out_ += value;
     }
     void open(std::string_view key, char bracket) {
@@ -83,11 +84,13 @@ private:
         first_ = false;
     }
     void newline() {
+        if (compact_) return;
         out_ += '\n';
         out_.append(static_cast<std::size_t>(depth_) * 2, ' ');
     }
 
     std::string& out_;
+    bool compact_ = false;
     int depth_ = 0;
     bool first_ = true;
 };
@@ -194,7 +197,11 @@ using json::Node;
 
 class Reader {
 public:
-    explicit Reader(catalogue::Language language) : t_(catalogue::exchangeTextsOf(language)) {}
+    // A version of an app keeps its texts as they were stored; an import
+    // drops the hidden characters.
+    enum class Texts { Imported, AsStored };
+    explicit Reader(catalogue::Language language, Texts texts = Texts::Imported)
+        : t_(catalogue::exchangeTextsOf(language)), texts_(texts) {}
 
     std::vector<App> apps(const Node& file, std::size_t appCount) {
         if (file.kind != Node::Kind::Object) fail(t_.notFormat);
@@ -220,6 +227,14 @@ public:
         apps.reserve(list->children.size());
         for (const json::Member& entry : list->children) apps.push_back(app(entry.value, apps.size() + 1));
         return apps;
+    }
+
+    // One app object, its value too where it gives one.
+    App one(const Node& entry) {
+        App read = app(entry, 1);
+        // Its problems are told nowhere: a sound object or none.
+        if (entry.find("value")) read.value = number(entry, "value", "value", 0, kMaxPercent);
+        return read;
     }
 
 private:
@@ -302,7 +317,7 @@ private:
         const Node* value = object.find(field);
         if (!value) return {};
         if (value->kind != Node::Kind::Text) failHere(catalogue::formatted(t_.notText, {label}));
-        std::string taken = withoutDropped(value->text);
+        std::string taken = texts_ == Texts::AsStored ? std::string(value->text) : withoutDropped(value->text);
         if (limit != 0 && ui::utf16Length(taken) > limit)
             failHere(catalogue::formatted(t_.tooLong, {label, std::to_string(limit)}));
         return taken;
@@ -340,6 +355,7 @@ private:
     }
 
     const catalogue::ExchangeTexts& t_;
+    Texts texts_;
     Where where_;
 };
 
@@ -374,6 +390,24 @@ Read read(std::string_view content, catalogue::Language language) {
         return {Reader(language).apps(parsed.file, parsed.appCount), {}};
     } catch (const Problem& problem) {
         return {{}, problem.text};
+    }
+}
+
+std::string appObject(const App& app) {
+    std::string out;
+    out.reserve(16000);
+    Writer w(out, true);
+    writeApp(w, app);
+    return out;
+}
+
+std::optional<App> readAppObject(std::string_view json) {
+    const json::Parsed parsed = json::parseApp(json, ui::kKeyCount + 1);
+    if (parsed.outcome != json::Parsed::Outcome::Read) return std::nullopt;
+    try {
+        return Reader(catalogue::Language::German, Reader::Texts::AsStored).one(parsed.file);
+    } catch (const Problem&) {
+        return std::nullopt;
     }
 }
 

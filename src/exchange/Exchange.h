@@ -46,6 +46,13 @@ struct Read {
 // embeddings, overrides and isolates U+202A-U+202E and U+2066-U+2069.
 Read read(std::string_view content, catalogue::Language language);
 
+// One app as the exchange file's app object, all on one line, its value
+// included where it is known: how a version of an app is kept.
+std::string appObject(const appdata::App& app);
+// An app object as appObject writes it, read with the same checks as a
+// file's, and its value where it gives one; nothing when it is not sound.
+std::optional<appdata::App> readAppObject(std::string_view json);
+
 // Reads the file at path, refusing one that cannot be read or is larger
 // than kMaxFileBytes.
 Read readFile(const std::string& path, catalogue::Language language);

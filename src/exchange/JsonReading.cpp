@@ -55,7 +55,8 @@ Known underKey(Shape object, std::string_view key) {
             if (key == "platforms") return {Shape::Platforms, 0, "platforms"};
             if (key == "criteria") return {Shape::CriteriaList, 1, "criteria"};
             return known(key, Shape::Value,
-                         {"name", "content", "goals", "university", "kindergarten", "school", "classFrom", "classTo"},
+                         {"name", "content", "goals", "university", "kindergarten", "school", "classFrom", "classTo",
+                          "value"},
                          2);
         case Shape::Platforms: return known(key, Shape::Platform, {"android", "ios", "online", "windows", "linux"});
         case Shape::Platform: return known(key, Shape::Value, {"runs", "link"});
@@ -75,7 +76,7 @@ bool isListShape(Shape shape) { return shape == Shape::AppList || shape == Shape
 std::size_t roomFor(Shape shape) {
     switch (shape) {
         case Shape::File: return 3;
-        case Shape::App: return 10;
+        case Shape::App: return 11;
         case Shape::Platforms: return 5;
         case Shape::Platform: return 2;
         case Shape::Criterion: return 5;
@@ -131,9 +132,9 @@ struct Stop {
 // character of a whole token that cannot stand there.
 class Reader {
 public:
-    Reader(std::string_view content, std::size_t keptApps, std::size_t criteriaKept)
+    Reader(std::string_view content, Shape top, std::size_t keptApps, std::size_t criteriaKept)
         : begin_(content.data()), p_(content.data()), end_(content.data() + content.size()),
-          keptApps_(keptApps), criteriaKept_(criteriaKept) {}
+          top_(top), keptApps_(keptApps), criteriaKept_(criteriaKept) {}
 
     Parsed read() {
         Parsed parsed;
@@ -142,7 +143,7 @@ public:
         texts_ = parsed.texts.get();
         try {
             skipByteOrderMark();
-            value(scan(), &parsed.file, Shape::File, 0);
+            value(scan(), &parsed.file, top_, 0);
             const Token last = scan();
             if (last.kind != Tok::End) stopAt(last.last);
             parsed.appCount = appCount_;
@@ -480,6 +481,7 @@ private:
     const char* begin_;
     const char* p_;
     const char* end_;
+    Shape top_;
     std::size_t keptApps_;
     std::size_t criteriaKept_;
     std::size_t appCount_ = 0;
@@ -525,7 +527,11 @@ std::string Node::shown() const {
 }
 
 Parsed parse(std::string_view content, std::size_t keptApps, std::size_t criteriaKept) {
-    return Reader(content, keptApps, criteriaKept).read();
+    return Reader(content, Shape::File, keptApps, criteriaKept).read();
+}
+
+Parsed parseApp(std::string_view content, std::size_t criteriaKept) {
+    return Reader(content, Shape::App, 0, criteriaKept).read();
 }
 
 }  // namespace exchange::json

@@ -76,5 +76,7 @@ struct Parsed {
 // criteriaKept entries of each app's list of criteria. The texts of the
 // result may lie in content, which must outlive it.
 Parsed parse(std::string_view content, std::size_t keptApps, std::size_t criteriaKept);
+// The same for a single app object, as a file's list of apps holds one.
+Parsed parseApp(std::string_view content, std::size_t criteriaKept);
 
 }  // namespace exchange::json

@@ -9,6 +9,7 @@
 // Failures are thrown as ui::FailureError (what, where, the store's own
 // detail); an app whose own tables are missing fails the same way.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -80,6 +81,36 @@ struct Saved {
     int id = 0;
 };
 
+// Who wrote, and when: the program's clock as local time, "YYYY-MM-DD
+// HH:MM:SS", and the writer's name. Either is empty where it is not known.
+struct Stamp {
+    std::string when;
+    std::string who;
+    friend bool operator==(const Stamp&, const Stamp&) = default;
+};
+
+// An earlier state of an app, kept by the save that replaced it, or an app
+// kept by its delete.
+struct Version {
+    // The store's own key of it, for readVersion and restore.
+    std::int64_t key = 0;
+    // The save that stored this state; empty when the store does not know
+    // it (the state was saved before versions were kept, or changed by
+    // other means since).
+    Stamp saved;
+    // The save that replaced it, or the delete.
+    Stamp replaced;
+    // Its name and value as stored.
+    std::string name;
+    std::string value;
+};
+
+// How long versions are kept: every version replaced within the last 30
+// days, beyond that the newest 20 of each app; a deleted app 90 days.
+inline constexpr int kVersionDays = 30;
+inline constexpr int kVersionsKept = 20;
+inline constexpr int kDeletedDays = 90;
+
 // A new app (or one deleted meanwhile) finds no free id: nothing is written.
 struct NoFreeId {};
 // Fewer ids are free than apps were to be added: nothing is written.
@@ -102,6 +133,11 @@ public:
     // apps: true on every retry (so that the window can show that it waits,
     // and paint), false once the operation is over.
     std::function<void(bool waiting)> onWaiting;
+
+    // Who writes now, and when: asked by every write that keeps a version.
+    // A backend that knows its writer better (a server's role) names that
+    // one instead. Unset: neither is known.
+    std::function<Stamp()> stamp;
 
     // Why the day's copy asked for at opening was not made; nothing when it
     // was made, or none was due.
@@ -169,6 +205,43 @@ public:
     // nothing). Returns every app's row as now stored; found, when given,
     // tells whether the app was there to remove.
     virtual std::vector<AppCells> remove(const Listing& list, int listRow, int id, bool* found = nullptr) = 0;
+
+    // --- versions ---------------------------------------------------------
+    // A save that overwrites a stored app keeps what it replaces as a
+    // version, in the same write; a remove keeps the app as a deleted one,
+    // with its versions. Every write drops what is no longer kept (the
+    // durations above). An id handed out again starts without versions.
+    // The defaults are those of a store that keeps none.
+
+    // The versions of the stored app with the id, newest first.
+    virtual std::vector<Version> history(int id) {
+        (void)id;
+        return {};
+    }
+    // The whole app a version (or a deleted app) holds, its value as it was
+    // stored. Throws ui::FailureError when the store no longer has it.
+    virtual appdata::App readVersion(std::int64_t key) {
+        throw ui::FailureError({ui::Failure::Kind::Failed, "", "no version " + std::to_string(key)});
+    }
+    // The deleted apps, newest first; replaced tells when and by whom each
+    // was deleted.
+    virtual std::vector<Version> deletedApps() { return {}; }
+    // Stores the deleted app as a new one, as add does with one app (the
+    // lowest free id, a free name), with its versions, and removes it from
+    // the deleted ones. Nothing when it is no longer among them (restored
+    // or dropped meanwhile). Returns every app's row as now stored; throws
+    // TooFewIds when no id is free.
+    virtual std::vector<AppCells> restore(const Listing& list, std::int64_t key) {
+        (void)list;
+        (void)key;
+        return readList();
+    }
+    // Who saved the stored app with the id as it is stored now, and when;
+    // nothing when the store does not know.
+    virtual std::optional<Stamp> lastSaved(int id) {
+        (void)id;
+        return std::nullopt;
+    }
 };
 
 // Opens the store at the location: the one place that knows the backends.

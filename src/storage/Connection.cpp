@@ -11,6 +11,7 @@ void Connection::setConnected(bool connected) {
         return;
     }
     store_ = openStore(location_, Opening{backupDay_, onWaiting, password_});
+    store_->stamp = stamp;
 }
 
 AppStore& Connection::store() {

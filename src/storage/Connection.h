@@ -28,10 +28,12 @@ public:
     // YYYY-MM-DD), at the next connecting.
     void backUpDaily(std::string today) { backupDay_ = std::move(today); }
 
-    // Handed to the store at connecting; see AppStore::onWaiting.
+    // Handed to the store at connecting; see AppStore::onWaiting and
+    // AppStore::stamp.
     std::function<void(bool waiting)> onWaiting;
     // The password for a server that asks for one, at the next connecting.
     void setPassword(std::string password) { password_ = std::move(password); }
+    std::function<Stamp()> stamp;
 
     // The open store; only while connected.
     AppStore& store();

@@ -119,7 +119,22 @@ namespace ui {
     X(Label, LabStartPasswort)                                                                   \
     X(Edit, EditStartPasswort)                                                                   \
     X(CheckBox, CkBoxStartPasswortMerken)                                                        \
-    X(Label, LabADT1Stand)
+    X(Label, LabADT1Stand)                                                                      \
+    X(Button, ButADVerlauf)                                                                      \
+    X(Button, ButMainGeloescht)                                                                  \
+    X(Panel, PanVerlauf)                                                                         \
+    X(GroupBox, GBoxVerlauf)                                                                     \
+    X(Button, ButVerlaufZurueck)                                                                 \
+    X(Button, ButVerlaufUebernehmen)                                                             \
+    X(Label, LabVerlaufTitel)                                                                    \
+    X(Grid, TGridVerlauf)                                                                        \
+    X(Memo, MemoVerlaufUnterschiede)                                                             \
+    X(Panel, PanGeloescht)                                                                       \
+    X(GroupBox, GBoxGeloescht)                                                                   \
+    X(Button, ButGelZurueck)                                                                     \
+    X(Button, ButGelWiederherstellen)                                                            \
+    X(Label, LabGelTitel)                                                                        \
+    X(Grid, TGridGeloescht)
 
 // The controls of one criterion row.
 struct Criterion {

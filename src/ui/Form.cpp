@@ -1,7 +1,12 @@
 #include "ui/Form.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
+#include <vector>
 
 namespace ui {
 
@@ -28,6 +33,20 @@ std::tm Platform::now() {
     std::tm local{};
     localtime_r(&seconds, &local);
     return local;
+}
+
+std::string Platform::userName() {
+    // The account the program runs under; the environment only where the
+    // system has no entry for it.
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name &&
+        *found->pw_name)
+        return found->pw_name;
+    for (const char* variable : {"USER", "LOGNAME"})
+        if (const char* name = std::getenv(variable); name && *name) return name;
+    return {};
 }
 
 Form::Form(Platform& platform, double clientWidth, double clientHeight)

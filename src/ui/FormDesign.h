@@ -23,6 +23,14 @@ inline constexpr int kGridDesignRows = 50;
 inline constexpr int kComparisonColumns = 4;
 inline constexpr int kComparisonRows = 14;
 
+// The history of an app: when a version was saved, by whom, its value, its
+// name, and (hidden) the store's key of it. The deleted apps: name, when
+// deleted, value, and (hidden) the key.
+inline constexpr int kHistoryColumns = 5;
+inline constexpr int kHistoryKeyColumn = 4;
+inline constexpr int kDeletedColumns = 4;
+inline constexpr int kDeletedKeyColumn = 3;
+
 // Adds every control of the design to an empty form. Raises no event.
 void buildDesign(Form& form);
 

@@ -1,8 +1,9 @@
 // The controls the program has beyond its first version: the categories and
-// weak points of an app, its report and exchange buttons, the list's search
-// with its choices, export, import and comparison, and the comparison
-// screen. They are made after the first version's controls, which keep their
-// order.
+// weak points of an app, its report, exchange and history buttons, the
+// list's search with its choices, export, import, comparison and deleted
+// apps, and the screens of the comparison, of an app's history and of the
+// deleted apps. They are made after the first version's controls, which
+// keep their order.
 #include <string>
 
 #include "ui/Criteria.h"
@@ -115,6 +116,45 @@ void addCatalogueControls(Form& form) {
     place<Label>(form, "LabADT1Stand", form.find("GBoxADT1unvis"), 8, 110, 180, 24);
 }
 
+// A screen of its own with a menu column, a title, and a grid of rows
+// without editing.
+Grid& addListScreen(Form& form, const std::string& panel, const std::string& menu, const std::string& title,
+                    const std::string& grid, int columns) {
+    auto& pan = place<Panel>(form, panel, nullptr, 8, 8, 1280, 805);
+    pan.setVisible(false);
+    place<GroupBox>(form, menu, &pan, 8, 8, 160, 789);
+    place<Label>(form, title, &pan, 176, 16, 1096, 32).setFontSize(16);
+    auto& rows = place<Grid>(form, grid, &pan, 176, 56, 1096, 300);
+    rows.setColumnCount(columns);
+    rows.setFixedRows(1);
+    rows.setRowCount(1);
+    return rows;
+}
+
+// The history of the app in the editor, and the deleted apps.
+void addHistoryScreens(Form& form) {
+    // Below EXPORT in the editor's menu column, reached by Tab after it.
+    place<Button>(form, "ButADVerlauf", form.find("GBoxAppDet"), 8, 200, 144, 36).setTabOrder(4);
+    // At the right above the list, where the menu column has no room left
+    // on a small window; Tab reaches it after the choices.
+    place<Button>(form, "ButMainGeloescht", form.find("PanMain"), 1128, 24, 144, 32).setTabOrder(4);
+
+    Grid& versions = addListScreen(form, "PanVerlauf", "GBoxVerlauf", "LabVerlaufTitel", "TGridVerlauf", kHistoryColumns);
+    Control* menu = form.find("GBoxVerlauf");
+    place<Button>(form, "ButVerlaufZurueck", menu, 8, 24, 144, 36);
+    place<Button>(form, "ButVerlaufUebernehmen", menu, 8, 68, 144, 36);
+    versions.setColWidth(kHistoryKeyColumn, 0);
+    auto& differences = place<Memo>(form, "MemoVerlaufUnterschiede", form.find("PanVerlauf"), 176, 364, 1096, 433);
+    differences.setWordWrap(true);
+    differences.setReadOnly(true);
+
+    Grid& deleted = addListScreen(form, "PanGeloescht", "GBoxGeloescht", "LabGelTitel", "TGridGeloescht", kDeletedColumns);
+    menu = form.find("GBoxGeloescht");
+    place<Button>(form, "ButGelZurueck", menu, 8, 24, 144, 36);
+    place<Button>(form, "ButGelWiederherstellen", menu, 8, 68, 144, 36);
+    deleted.setColWidth(kDeletedKeyColumn, 0);
+}
+
 }  // namespace
 
 void buildAddedDesign(Form& form) {
@@ -123,6 +163,7 @@ void buildAddedDesign(Form& form) {
     addListControls(form);
     addComparisonScreen(form);
     addCatalogueControls(form);
+    addHistoryScreens(form);
 }
 
 }  // namespace ui

@@ -125,7 +125,8 @@ public:
     // when it cannot.
     virtual std::string pdfOf(const std::string& html) = 0;
 
-    // The local time now: it dates the day's backup and the reports.
+    // The local time now: it dates the day's backup, the reports and the
+    // versions of an app.
     virtual std::tm now();
 
     // Calls tick about every `milliseconds` from now on, between the user's
@@ -133,6 +134,10 @@ public:
     // hears of colleagues' changes. A platform without a clock of its own
     // (the recorder) calls it when told.
     virtual void every(int milliseconds, std::function<void()> tick) = 0;
+
+    // The user's name as the operating system knows it: it names who saved
+    // a version of an app. Empty when it cannot be told.
+    virtual std::string userName();
 };
 
 // The busy cursor for as long as it lives.

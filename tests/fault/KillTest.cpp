@@ -179,7 +179,7 @@ Picture readBack(const std::string& database) {
         for (; questions.executeStep(); ++rows) EXPECT_EQ(questions.getColumn(0).getString(), questionOf(g));
         EXPECT_EQ(rows, 18) << "questions of app " << id;
     }
-    SQLite::Statement tables(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'apps'");
+    SQLite::Statement tables(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND (name LIKE 'werte%' OR name LIKE 'fragen%')");
     while (tables.executeStep()) {
         const std::string name = tables.getColumn(0).getString();
         const int id = std::stoi(name.substr(name.size() - 3));

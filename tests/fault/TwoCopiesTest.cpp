@@ -209,7 +209,7 @@ std::set<std::string> storedNames(const std::string& database, std::string& prob
                 problems += " " + table + " not full;";
         }
     }
-    SQLite::Statement tables(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'apps'");
+    SQLite::Statement tables(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND (name LIKE 'werte%' OR name LIKE 'fragen%')");
     while (tables.executeStep()) {
         const std::string table = tables.getColumn(0).getString();
         if (!ids.count(std::stoi(table.substr(table.size() - 3)))) problems += " " + table + " left behind;";

@@ -3,7 +3,7 @@
 #   cmake -DSOURCE=<src folder> -P StoreSeam.cmake
 set(forbidden "#include[ \t]*[<\"](sqlite3\\.h|SQLiteCpp/|libpq-fe\\.h|libpq/|storage/sqlite/|storage/postgres/)")
 file(GLOB_RECURSE above
-  ${SOURCE}/list/* ${SOURCE}/editing/* ${SOURCE}/report/* ${SOURCE}/exchange/* ${SOURCE}/app/* ${SOURCE}/desktop/*
+  ${SOURCE}/list/* ${SOURCE}/editing/* ${SOURCE}/history/* ${SOURCE}/report/* ${SOURCE}/exchange/* ${SOURCE}/app/* ${SOURCE}/desktop/*
   ${SOURCE}/catalogue/* ${SOURCE}/evaluation/* ${SOURCE}/appdata/* ${SOURCE}/ui/*)
 file(GLOB seam ${SOURCE}/storage/*.h)
 set(found "")

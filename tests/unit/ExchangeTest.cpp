@@ -99,6 +99,24 @@ TEST(ExchangeFile, WhatIsWrittenReadsBackAsTheSameApps) {
     EXPECT_NE(file.find("😀 Emoji 🧮"), std::string::npos);
 }
 
+TEST(ExchangeFile, AnAppObjectKeepsTheWholeAppOnOneLineItsValueIncluded) {
+    for (int seed = 0; seed < 12; ++seed) {
+        const appdata::App app = awkwardApp(seed);
+        const std::string object = exchange::appObject(app);
+        EXPECT_EQ(object.find('\n'), std::string::npos) << seed;
+        // The same object as the file's, laid out otherwise.
+        const nlohmann::ordered_json inFile = nlohmann::ordered_json::parse(exchange::write({app}))["apps"][0];
+        EXPECT_EQ(nlohmann::ordered_json::parse(object), inFile) << seed;
+        EXPECT_EQ(exchange::readAppObject(object), app) << seed;
+    }
+    appdata::App unvalued = awkwardApp(3);
+    unvalued.value.reset();
+    EXPECT_EQ(exchange::readAppObject(exchange::appObject(unvalued)), unvalued);
+    // What is no sound app object gives nothing.
+    for (const char* bad : {"", "[]", "{\"name\": 5}", "{\"value\": 101}", "{\"criteria\": [{\"category\": 11, \"slot\": 1}]}"})
+        EXPECT_EQ(exchange::readAppObject(bad), std::nullopt) << bad;
+}
+
 TEST(ExchangeFile, IsLaidOutAsTheJsonLibraryLaysOutAnyDocument) {
     std::vector<appdata::App> apps;
     for (int seed = 0; seed < 5; ++seed) apps.push_back(awkwardApp(seed));

@@ -28,6 +28,14 @@ struct Program {
     app::TForm1 form{platform};
 
     Program() {
+        // Versions carry the clock's time: the same in every run.
+        std::tm now{};
+        now.tm_year = 125;
+        now.tm_mon = 2;
+        now.tm_mday = 14;
+        now.tm_hour = 9;
+        now.tm_min = 30;
+        platform.setNow(now);
         std::ofstream(path("lang.txt")) << "0\n";
         form.create();
         ui::user::click(form.c.ButStartSTART);

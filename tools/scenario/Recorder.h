@@ -63,6 +63,9 @@ public:
     // From now on the program's clock reads this local time.
     void setNow(std::tm now) { now_ = now; }
     std::tm now() override { return now_ ? *now_ : ui::Platform::now(); }
+    // The same user in every run, so that what names her can be checked.
+    std::string userName() override { return userName_; }
+    void setUserName(std::string name) { userName_ = std::move(name); }
     void reportError(const std::string& text) override { errors.push_back(text); }
     // Records what was handed over; the desktop can open it unless
     // nothingOpens is set.
@@ -123,6 +126,7 @@ private:
     std::deque<FileAnswer> files_;
     std::optional<std::tm> now_;
     std::vector<std::function<void()>> ticks_;
+    std::string userName_ = "lehrerin";
 };
 
 }  // namespace scenario

@@ -102,6 +102,8 @@ public:
     void exec(const std::string& sql);
     // A statement prepared once for this query and reset for each new use.
     SQLite::Statement& statement(const std::string& sql);
+    // The rowid of the row the last INSERT wrote.
+    std::int64_t lastInsertedRow() const { return db_.getLastInsertRowid(); }
 
 private:
     SQLite::Database& db_;

@@ -186,4 +186,181 @@ void dropAppTables(Query& query, int id) {
     query.exec("DROP TABLE " + questionsTable(id));
 }
 
+// --- versions --------------------------------------------------------------
+
+namespace {
+
+// The columns a version is read with, in this order.
+constexpr const char* kVersionColumns = "nr, gespeichert, von, ersetzt, ersetzt_von, name, wert";
+
+Version versionOf(SQLite::Statement& s) {
+    Version version;
+    version.key = s.getColumn(0).getInt64();
+    version.saved = {text(s, 1), text(s, 2)};
+    version.replaced = {text(s, 3), text(s, 4)};
+    version.name = text(s, 5);
+    version.value = text(s, 6);
+    return version;
+}
+
+std::vector<Version> versionsOf(SQLite::Statement& s) {
+    std::vector<Version> versions;
+    while (s.executeStep()) versions.push_back(versionOf(s));
+    return versions;
+}
+
+std::int64_t keep(Query& query, const std::optional<int>& id, const char* art, const Kept& kept) {
+    SQLite::Statement& s = query.statement(
+        "INSERT INTO verlauf (app, art, gespeichert, von, ersetzt, ersetzt_von, name, wert, inhalt) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    if (id) s.bind(1, *id);
+    s.bind(2, art);
+    bindText(s, 3, kept.saved.when);
+    bindText(s, 4, kept.saved.who);
+    bindText(s, 5, kept.replaced.when);
+    bindText(s, 6, kept.replaced.who);
+    bindText(s, 7, kept.name);
+    bindText(s, 8, kept.value);
+    bindText(s, 9, kept.object);
+    s.exec();
+    return query.lastInsertedRow();
+}
+
+}  // namespace
+
+bool hasHistory(Query& query) {
+    SQLite::Statement& s =
+        query.statement("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = 'verlauf'");
+    s.executeStep();
+    return s.getColumn(0).getInt() != 0;
+}
+
+void createHistory(Query& query) {
+    if (hasHistory(query)) return;
+    // The app object last: the other columns are read without it.
+    query.exec(
+        "CREATE TABLE verlauf (nr INTEGER PRIMARY KEY AUTOINCREMENT, app INTEGER, geloescht INTEGER, art TEXT NOT "
+        "NULL, gespeichert TEXT, von TEXT, ersetzt TEXT, ersetzt_von TEXT, name TEXT, wert TEXT, pruefsumme TEXT, "
+        "inhalt TEXT)");
+    // Every statement finds its rows by the app's id, or among the rows of
+    // the deleted apps (app NULL), which 90 days keep few: one index serves.
+    query.exec("CREATE INDEX verlauf_app ON verlauf (app, art)");
+}
+
+StoredState readState(Query& query, int id, const AppCells& row) {
+    StoredState state;
+    state.row = row;
+    readQuestions(query, id, state.questions);
+    const std::string table = valuesTable(id);
+    SQLite::Statement& s = query.statement("SELECT * FROM " + table);
+    const int weight = columnIndex(s, "gewichtung", table);
+    const int rating = columnIndex(s, "bewertung", table);
+    for (StoredValue& value : state.values) {
+        if (!s.executeStep()) break;
+        value = {text(s, weight), text(s, rating)};
+    }
+    return state;
+}
+
+std::optional<Recorded> readStand(Query& query, int id) {
+    SQLite::Statement& s = query.statement(
+        "SELECT gespeichert, von, pruefsumme FROM verlauf WHERE app = ? AND art = 'stand' ORDER BY nr DESC LIMIT 1");
+    s.bind(1, id);
+    if (!s.executeStep()) return std::nullopt;
+    return Recorded{{text(s, 0), text(s, 1)}, text(s, 2)};
+}
+
+void writeStand(Query& query, int id, const Stamp& stamp, const std::string& fingerprint) {
+    // In its place where the app has one already.
+    SQLite::Statement& update =
+        query.statement("UPDATE verlauf SET gespeichert = ?, von = ?, pruefsumme = ? WHERE app = ? AND art = 'stand'");
+    bindText(update, 1, stamp.when);
+    bindText(update, 2, stamp.who);
+    bindText(update, 3, fingerprint);
+    update.bind(4, id);
+    if (update.exec() > 0) return;
+    SQLite::Statement& s =
+        query.statement("INSERT INTO verlauf (app, art, gespeichert, von, pruefsumme) VALUES (?, 'stand', ?, ?, ?)");
+    s.bind(1, id);
+    bindText(s, 2, stamp.when);
+    bindText(s, 3, stamp.who);
+    bindText(s, 4, fingerprint);
+    s.exec();
+}
+
+std::int64_t keepVersion(Query& query, int id, const Kept& kept) { return keep(query, id, "version", kept); }
+
+std::int64_t keepDeleted(Query& query, const Kept& kept) { return keep(query, std::nullopt, "geloescht", kept); }
+
+void forgetId(Query& query, int id) {
+    SQLite::Statement& s = query.statement("DELETE FROM verlauf WHERE app = ?");
+    s.bind(1, id);
+    s.exec();
+}
+
+void detachVersions(Query& query, int id, std::int64_t deleted) {
+    SQLite::Statement& stand = query.statement("DELETE FROM verlauf WHERE app = ? AND art = 'stand'");
+    stand.bind(1, id);
+    stand.exec();
+    SQLite::Statement& s = query.statement("UPDATE verlauf SET app = NULL, geloescht = ? WHERE app = ?");
+    s.bind(1, deleted);
+    s.bind(2, id);
+    s.exec();
+}
+
+void attachVersions(Query& query, std::int64_t deleted, int id) {
+    SQLite::Statement& s =
+        query.statement("UPDATE verlauf SET app = ?, geloescht = NULL WHERE app IS NULL AND geloescht = ?");
+    s.bind(1, id);
+    s.bind(2, deleted);
+    s.exec();
+    SQLite::Statement& row = query.statement("DELETE FROM verlauf WHERE nr = ? AND art = 'geloescht'");
+    row.bind(1, deleted);
+    row.exec();
+}
+
+void pruneVersions(Query& query, int id, const std::string& before) {
+    SQLite::Statement& s = query.statement(
+        "DELETE FROM verlauf WHERE app = ?1 AND art = 'version' AND ersetzt < ?2 AND nr NOT IN "
+        "(SELECT nr FROM verlauf WHERE app = ?1 AND art = 'version' ORDER BY nr DESC LIMIT ?3)");
+    s.bind(1, id);
+    bindText(s, 2, before);
+    s.bind(3, kVersionsKept);
+    s.exec();
+}
+
+void pruneDeleted(Query& query, const std::string& before) {
+    SQLite::Statement& versions = query.statement(
+        "DELETE FROM verlauf WHERE app IS NULL AND geloescht IN "
+        "(SELECT nr FROM verlauf WHERE app IS NULL AND art = 'geloescht' AND ersetzt < ?)");
+    bindText(versions, 1, before);
+    versions.exec();
+    SQLite::Statement& s =
+        query.statement("DELETE FROM verlauf WHERE app IS NULL AND art = 'geloescht' AND ersetzt < ?");
+    bindText(s, 1, before);
+    s.exec();
+}
+
+std::vector<Version> readHistory(Query& query, int id) {
+    SQLite::Statement& s = query.statement(std::string("SELECT ") + kVersionColumns +
+                                           " FROM verlauf WHERE app = ? AND art = 'version' ORDER BY nr DESC");
+    s.bind(1, id);
+    return versionsOf(s);
+}
+
+std::vector<Version> readDeleted(Query& query) {
+    SQLite::Statement& s = query.statement(std::string("SELECT ") + kVersionColumns +
+                                           " FROM verlauf WHERE app IS NULL AND art = 'geloescht' ORDER BY nr DESC");
+    return versionsOf(s);
+}
+
+std::optional<KeptRow> readKept(Query& query, std::int64_t key, bool deletedOnly) {
+    SQLite::Statement& s = query.statement(
+        std::string("SELECT ") + kVersionColumns + ", inhalt FROM verlauf WHERE nr = ? AND " +
+        (deletedOnly ? "art = 'geloescht'" : "art IN ('version', 'geloescht')"));
+    s.bind(1, key);
+    if (!s.executeStep()) return std::nullopt;
+    return KeptRow{versionOf(s), text(s, 7)};
+}
+
 }  // namespace storage::sqlite

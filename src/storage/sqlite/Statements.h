@@ -2,6 +2,9 @@
 // Every statement the program runs on the local file, each on plain data.
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
 #include <functional>
 #include <set>
 #include <string>
@@ -10,6 +13,7 @@
 #include "storage/AppRecord.h"
 #include "storage/AppRows.h"
 #include "storage/StoredList.h"
+#include "storage/Versions.h"
 #include "storage/sqlite/Database.h"
 #include "storage/sqlite/OtherColumns.h"
 #include "ui/Criteria.h"
@@ -58,5 +62,70 @@ appdata::Criteria readRatings(Query& query, int id);
 
 // "DROP TABLE" of the values table, then of the questions table.
 void dropAppTables(Query& query, int id);
+
+// --- versions: table verlauf -----------------------------------------------
+// One table beside the others, made by the first write that keeps anything
+// in it, so that a file of the program's first version stays as it was until
+// then. Its rows, by their art:
+//   'stand'     the stamp of an app's stored state, with its fingerprint;
+//               one per app (app = its id)
+//   'version'   an earlier state of the app with the id app, kept by the
+//               save that replaced it (ersetzt, ersetzt_von)
+//   'geloescht' a deleted app (app NULL), kept by its delete; the versions
+//               it had stay with it, app NULL and geloescht its nr
+// gespeichert and von stamp the save that stored a state (empty: not known),
+// inhalt holds the whole app as an exchange app object. nr grows with every
+// row written: the newest version is the one with the highest nr.
+
+// Whether the file has the table of versions (without it there are none).
+bool hasHistory(Query& query);
+// Makes the table and its indexes unless it has them already.
+void createHistory(Query& query);
+
+// The app's state as its tables hold it now; row is its row as read.
+StoredState readState(Query& query, int id, const AppCells& row);
+
+// The stamp recorded for the app's stored state, with its fingerprint.
+std::optional<Recorded> readStand(Query& query, int id);
+// Records the stamp of the state a write just stored for the app.
+void writeStand(Query& query, int id, const Stamp& stamp, const std::string& fingerprint);
+
+// Keeps the app as version of the app with the id, or as a deleted app
+// (id nothing); returns the row's nr.
+struct Kept {
+    Stamp saved;
+    Stamp replaced;
+    std::string name;
+    std::string value;
+    std::string object;  // the exchange app object
+};
+std::int64_t keepVersion(Query& query, int id, const Kept& kept);
+std::int64_t keepDeleted(Query& query, const Kept& kept);
+
+// Everything kept under the id: for an id handed out anew, whose earlier
+// owner was deleted without its versions following it.
+void forgetId(Query& query, int id);
+// The app's versions and stamp leave the id and go with its deleted row.
+void detachVersions(Query& query, int id, std::int64_t deleted);
+// A deleted app's versions come back under the id; its own row goes.
+void attachVersions(Query& query, std::int64_t deleted, int id);
+
+// Drops the app's versions replaced before `before` beyond its newest
+// kVersionsKept, and the deleted apps deleted before `deletedBefore` with
+// their versions.
+void pruneVersions(Query& query, int id, const std::string& before);
+void pruneDeleted(Query& query, const std::string& before);
+
+// The app's versions, or the deleted apps, newest first.
+std::vector<Version> readHistory(Query& query, int id);
+std::vector<Version> readDeleted(Query& query);
+// One kept row, a version or a deleted app (only the latter when
+// deletedOnly): its version and the app object it holds; nothing when there
+// is no such row.
+struct KeptRow {
+    Version version;
+    std::string object;
+};
+std::optional<KeptRow> readKept(Query& query, std::int64_t key, bool deletedOnly);
 
 }  // namespace storage::sqlite
