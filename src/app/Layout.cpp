@@ -74,8 +74,8 @@ void groesseanpassen(ui::Controls& c) {
         box.setBounds(box.x(), box.y(), W - 212, H - 80);
     }
 
-    // The added controls: EXPORT 44 above FEEDBACK and IMPORT 44 above
-    // EXPORT; the comparison screen fills the window as the list does.
+    // EXPORT 44 above FEEDBACK and IMPORT 44 above EXPORT; the comparison
+    // screen fills the window as the list does.
     c.ButMainExport.setY(H - 160);
     c.ButMainImport.setY(H - 204);
     c.PanVergleich.setBounds(8, 8, W - 16, H - 16);

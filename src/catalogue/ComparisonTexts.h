@@ -1,6 +1,6 @@
 #pragma once
 // The texts of the list's search and sort and of the comparison screen that
-// the added controls' captions do not cover: the comparison's captions, its
+// the screens' captions (Texts.h) do not cover: the comparison's captions, its
 // report and its file, in German and in English. The category captions are
 // the tabs' (German in both), the class-level and platform captions the
 // list's header texts.

@@ -80,7 +80,7 @@ constexpr Texts kEnglish{
 
 const Texts& textsOf(Language language) { return inLanguage(language, kGerman, kEnglish); }
 
-void applyAddedTexts(ui::Controls& c, Language language) {
+void applyScreenTexts(ui::Controls& c, Language language) {
     const Texts& t = textsOf(language);
     const auto text = [](std::string_view view) { return std::string(view); };
     c.GBoxADT1Kat.setText(text(t.categories));

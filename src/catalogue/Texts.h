@@ -1,7 +1,7 @@
 #pragma once
-// The texts of what the program has beyond its first version: messages,
-// buttons, captions and the command line's answers, in German and in
-// English. They follow the language chosen on the start screen; the
+// The captions of the list's, the editor's and the comparison's buttons and
+// choices, START's messages and the command line's answers, in German and
+// in English. They follow the language chosen on the start screen; the
 // catalogue stays German in both.
 
 #include <string_view>
@@ -12,7 +12,7 @@
 namespace catalogue {
 
 struct Texts {
-    // Captions of the added controls.
+    // Captions of buttons and boxes.
     std::string_view categories;   // GBoxADT1Kat
     std::string_view weakPoints;   // GBoxADT1Schwach
     std::string_view report;       // ButADBericht, ButVglBericht
@@ -61,8 +61,8 @@ struct Texts {
 
 const Texts& textsOf(Language language);
 
-// Applies the captions of the added controls in the language; the category
-// captions beside the meters are the tabs' (German in both).
-void applyAddedTexts(ui::Controls& c, Language language);
+// Applies the captions above in the language; the category captions beside
+// the meters are the tabs' (German in both).
+void applyScreenTexts(ui::Controls& c, Language language);
 
 }  // namespace catalogue

@@ -204,7 +204,7 @@ void languageeinfuegen(ui::Controls& c, MessageTexts& messages) {
     for (int p = 0; p < ui::kPlatformCount; ++p) platformRows[p]->setText(std::string(platformName(p)));
 
     applyQuestions(c);
-    applyAddedTexts(c, language);
+    applyScreenTexts(c, language);
     applyHistoryTexts(c, language);
     labelsanpassen(c, str(texts.yes), str(texts.no), str(texts.weight), str(texts.rating), str(texts.percent));
 }

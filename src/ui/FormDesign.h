@@ -34,7 +34,4 @@ inline constexpr int kDeletedKeyColumn = 3;
 // Adds every control of the design to an empty form. Raises no event.
 void buildDesign(Form& form);
 
-// The controls beyond the first version's, made after them.
-void buildAddedDesign(Form& form);
-
 }  // namespace ui

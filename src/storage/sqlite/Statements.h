@@ -65,7 +65,7 @@ void dropAppTables(Query& query, int id);
 
 // --- versions: table verlauf -----------------------------------------------
 // One table beside the others, made by the first write that keeps anything
-// in it, so that a file of the program's first version stays as it was until
+// in it, so that a file that holds no versions yet stays as it was until
 // then. Its rows, by their art:
 //   'stand'     the stamp of an app's stored state, with its fingerprint;
 //               one per app (app = its id)
