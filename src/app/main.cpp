@@ -13,8 +13,9 @@
 #include "catalogue/Texts.h"
 #include "evaluation/routinen.h"
 #include "list/AppList.h"
+#include "list/ListView.h"
 #include "report/AppReport.h"
-#include "report/FileNames.h"
+#include "report/OpenFile.h"
 #include "storage/Versions.h"
 #include "ui/Dialogs.h"
 
@@ -72,6 +73,10 @@ void TForm1::bindEvents() {
     c.TGridMain.onGetCellLayout = [this](int col, int row, ui::CellLayout& layout) {
         TGridMainGetCellLayout(col, row, layout);
     };
+    c.TGridMain.onHeaderClick = [this](int col) { TGridMainHeaderClick(col); };
+    c.EditMainSuche.onChange = [this] { EditMainSucheChange(); };
+    c.CoBoxMainKlasse.onChange = [this] { CoBoxMainKlasseChange(); };
+    c.CoBoxMainPlattform.onChange = [this] { CoBoxMainPlattformChange(); };
     c.ButADZurueck.onClick = [this] { ButADZurueckClick(); };
     c.ButADspeichern.onClick = [this] { ButADspeichernClick(); };
     c.ButADloeschen.onClick = [this] { ButADloeschenClick(); };
@@ -93,7 +98,7 @@ void TForm1::bindEvents() {
     for (ui::Criterion& criterion : c.criteria)
         if (criterion.role == ui::SlotRole::Free)
             criterion.questionEdit->onChange = [this, &criterion] { EditQuestionChange(criterion); };
-    bindSearchAndComparison();
+    bindComparison();
     bindHistory();
 }
 
@@ -228,6 +233,14 @@ void TForm1::ButStartTutorial1Click() {
 void TForm1::ButMainNEUClick() { editing::newApp(editor()); }
 
 void TForm1::CkBoxFilterChange() { list::CkBoxFilterChange(c); }
+
+void TForm1::EditMainSucheChange() { list::EditMainSucheChange(c); }
+
+void TForm1::CoBoxMainKlasseChange() { list::CoBoxMainKlasseChange(c); }
+
+void TForm1::CoBoxMainPlattformChange() { list::CoBoxMainPlattformChange(c); }
+
+void TForm1::TGridMainHeaderClick(int col) { list::TGridMainHeaderClick(c, col); }
 
 void TForm1::ButMainFeedbackClick() {
     ui::TMisc::Open(platform, "mailto:" + std::string(catalogue::kFeedbackAddress));

@@ -56,6 +56,11 @@ public:
     void TGridMainDblClick();
     void TGridMainSelectCell(int col, int row, bool& allow);
     void TGridMainGetCellLayout(int col, int row, ui::CellLayout& layout);
+    // The list's search, its class and platform choices, and its sort.
+    void EditMainSucheChange();
+    void CoBoxMainKlasseChange();
+    void CoBoxMainPlattformChange();
+    void TGridMainHeaderClick(int col);
     void ButADZurueckClick();
     void ButADspeichernClick();
     void ButADloeschenClick();
@@ -69,16 +74,12 @@ public:
     // shows none chosen either.
     void LabADT1AktRowChange();
 
-    // --- the list as a table, exchange files (app/Exchange.cpp) -----------
+    // --- the list as a table, exchange files (app/ExportImport.cpp) ---------
     void ButMainExportClick();
     void ButADExportClick();
     void ButMainImportClick();
 
-    // --- the list's search, choices and sort, the comparison screen ---------
-    void EditMainSucheChange();
-    void CoBoxMainKlasseChange();
-    void CoBoxMainPlattformChange();
-    void TGridMainHeaderClick(int col);
+    // --- the comparison screen (app/Comparison.cpp) -------------------------
     void ButMainVergleichClick();
     void ButVglZurueckClick();
     void ButVglBerichtClick();
@@ -127,7 +128,7 @@ private:
     // store, and does it on Yes. False when there is no copy or the user
     // said No.
     bool restoredFromCopy(const ui::Failure& damage, const std::string& today);
-    void bindSearchAndComparison();
+    void bindComparison();
     void bindHistory();
     // Shows in its column the app chosen in comparedApp[k].
     void showComparedChoice(int k);

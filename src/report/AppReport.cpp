@@ -6,7 +6,8 @@
 #include "catalogue/ReportTexts.h"
 #include "evaluation/Score.h"
 #include "evaluation/Summary.h"
-#include "report/FileNames.h"
+#include "files/FileNames.h"
+
 #include "report/Html.h"
 #include "report/PdfFile.h"
 #include "ui/Text.h"
@@ -216,10 +217,10 @@ void saveAppReport(const appdata::App& app, const evaluation::AppInputs& inputs,
                    catalogue::Language language, const std::tm& today) {
     const ReportTexts& t = catalogue::reportTextsOf(language);
     const std::optional<ui::ChosenFile> chosen =
-        platform.chooseFileToSave(fileNameFor(app.name, ".pdf"), {str(t.pdfType)});
+        platform.chooseFileToSave(files::fileNameFor(app.name, ".pdf"), {str(t.pdfType)});
     if (!chosen) return;
     writeAndOpenPdf(platform, language, appReportHtml(appReportOf(app, inputs), language, reportDay(today, language)),
-                    withEnding(chosen->path, ".pdf"));
+                    files::withEnding(chosen->path, ".pdf"));
 }
 
 }  // namespace report

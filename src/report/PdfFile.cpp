@@ -4,7 +4,7 @@
 
 #include "catalogue/FileTexts.h"
 #include "files/WholeFile.h"
-#include "report/FileNames.h"
+#include "report/OpenFile.h"
 
 namespace report {
 

@@ -1,7 +1,7 @@
 // The rules of the documents: escaping and file names.
 #include <gtest/gtest.h>
 
-#include "report/FileNames.h"
+#include "files/FileNames.h"
 #include "report/Html.h"
 
 TEST(Html, EveryTextFromTheUserIsEscaped) {
@@ -17,15 +17,15 @@ TEST(FileNames, TheAppsNameMadeSafe) {
         {"", "App.pdf"},
         {"Zählen 😀", "Zählen 😀.pdf"},
     };
-    for (const auto& [name, file] : cases) EXPECT_EQ(report::fileNameFor(name, ".pdf"), file) << name;
-    EXPECT_EQ(report::fileNameFor("", ".appbewertung"), "App.appbewertung");
+    for (const auto& [name, file] : cases) EXPECT_EQ(files::fileNameFor(name, ".pdf"), file) << name;
+    EXPECT_EQ(files::fileNameFor("", ".appbewertung"), "App.appbewertung");
 }
 
 TEST(FileNames, EndingsLetterCaseAside) {
-    EXPECT_TRUE(report::hasEnding("/a/b.CSV", ".csv"));
-    EXPECT_TRUE(report::hasEnding("x.AppBewertung", ".appbewertung"));
-    EXPECT_FALSE(report::hasEnding("csv", ".csv"));
-    EXPECT_FALSE(report::hasEnding("x.csv.txt", ".csv"));
-    EXPECT_EQ(report::withEnding("/a/Bericht", ".pdf"), "/a/Bericht.pdf");
-    EXPECT_EQ(report::withEnding("/a/Bericht.PDF", ".pdf"), "/a/Bericht.PDF");
+    EXPECT_TRUE(files::hasEnding("/a/b.CSV", ".csv"));
+    EXPECT_TRUE(files::hasEnding("x.AppBewertung", ".appbewertung"));
+    EXPECT_FALSE(files::hasEnding("csv", ".csv"));
+    EXPECT_FALSE(files::hasEnding("x.csv.txt", ".csv"));
+    EXPECT_EQ(files::withEnding("/a/Bericht", ".pdf"), "/a/Bericht.pdf");
+    EXPECT_EQ(files::withEnding("/a/Bericht.PDF", ".pdf"), "/a/Bericht.PDF");
 }

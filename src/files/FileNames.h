@@ -1,14 +1,11 @@
 #pragma once
-// The file name a chooser suggests for something of an app, and handing a
-// file to the desktop to open.
+// The names of the files the program writes: a name made of an app's name,
+// and the ending a chooser's type asks for.
 
 #include <string>
 #include <string_view>
 
-#include "catalogue/language2.h"
-#include "ui/Platform.h"
-
-namespace report {
+namespace files {
 
 // The app's name with the ending (".pdf", ".appbewertung"): the characters
 // / \ : * ? " < > | and control characters become "_", so that the name is
@@ -22,9 +19,4 @@ bool hasEnding(std::string_view name, std::string_view ending);
 // without it.
 std::string withEnding(std::string path, std::string_view ending);
 
-// Hands the file (a report just written, the tutorial page) to the desktop
-// to open; when nothing there can open it, says so in a message that names
-// the file and its folder.
-void openFile(ui::Platform& platform, const std::string& path, catalogue::Language language);
-
-}  // namespace report
+}  // namespace files

@@ -1,4 +1,4 @@
-#include "list/Comparison.h"
+#include "comparison/Comparison.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include "ui/Failure.h"
 #include "ui/Text.h"
 
-namespace list {
+namespace comparison {
 
 namespace col = storage::col;
 
@@ -85,4 +85,4 @@ void TGridVergleichGetCellLayout(const ui::Grid& grid, int col, int row, ui::Cel
     layout.bold = value == highest;
 }
 
-}  // namespace list
+}  // namespace comparison

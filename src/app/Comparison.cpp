@@ -1,27 +1,22 @@
-// The list screen's search, choices and sort, and the comparison screen: up
-// to three apps of the list side by side, with a report of them.
+// The comparison screen: up to three apps of the list side by side, with a
+// report of them.
 #include <cstdint>
 #include <ctime>
 
 #include "app/main.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/ComparisonTexts.h"
-#include "list/Comparison.h"
-#include "list/ListView.h"
+#include "comparison/Comparison.h"
 #include "report/AppReport.h"
 #include "report/ComparisonReport.h"
-#include "report/FileNames.h"
+#include "files/FileNames.h"
 #include "report/PdfFile.h"
 #include "storage/AppRecord.h"
 #include "ui/Text.h"
 
 namespace app {
 
-void TForm1::bindSearchAndComparison() {
-    c.EditMainSuche.onChange = [this] { EditMainSucheChange(); };
-    c.CoBoxMainKlasse.onChange = [this] { CoBoxMainKlasseChange(); };
-    c.CoBoxMainPlattform.onChange = [this] { CoBoxMainPlattformChange(); };
-    c.TGridMain.onHeaderClick = [this](int col) { TGridMainHeaderClick(col); };
+void TForm1::bindComparison() {
     c.ButMainVergleich.onClick = [this] { ButMainVergleichClick(); };
     c.ButVglZurueck.onClick = [this] { ButVglZurueckClick(); };
     c.ButVglBericht.onClick = [this] { ButVglBerichtClick(); };
@@ -33,34 +28,26 @@ void TForm1::bindSearchAndComparison() {
     };
 }
 
-void TForm1::EditMainSucheChange() { list::EditMainSucheChange(c); }
-
-void TForm1::CoBoxMainKlasseChange() { list::CoBoxMainKlasseChange(c); }
-
-void TForm1::CoBoxMainPlattformChange() { list::CoBoxMainPlattformChange(c); }
-
-void TForm1::TGridMainHeaderClick(int col) { list::TGridMainHeaderClick(c, col); }
-
 void TForm1::ButMainVergleichClick() {
     c.PanVergleich.setVisible(true);
     c.PanMain.setVisible(false);
 
     const catalogue::Language lang = language();
     const catalogue::ComparisonTexts& texts = catalogue::comparisonTextsOf(lang);
-    list::ComparisonCaptions captions;
+    comparison::ComparisonCaptions captions;
     captions.result = texts.result;
     for (int t = ui::kFirstCategory; t <= ui::kLastCategory; ++t)
         captions.categories[t] = catalogue::category(t).tabCaption;
     captions.weakPoints = texts.weakPoints;
     captions.classes = c.TGridMain.cell(storage::col::kClassSummary, 0);
     captions.platforms = c.TGridMain.cell(storage::col::kPlatformSummary, 0);
-    list::showComparisonCaptions(c.TGridVergleich, captions);
+    comparison::showComparisonCaptions(c.TGridVergleich, captions);
 
     // The first choice is the app of the selected row, if the list shows it.
     std::int32_t selected = 0;
     if (!ui::tryStrToInt(c.LabADT1AktRow.text(), selected) || !c.TGridMain.showsRow(selected)) selected = 0;
     // Each opening starts from no choice, so that every column is shown anew.
-    const std::vector<std::string> choices = list::comparisonChoices(c.TGridMain);
+    const std::vector<std::string> choices = comparison::comparisonChoices(c.TGridMain);
     for (ui::ComboBox* combo : c.comparedApp) {
         combo->setItemIndex(-1);
         combo->setItems(choices);
@@ -79,7 +66,7 @@ void TForm1::ButVglBerichtClick() {
     const catalogue::Language lang = language();
     const catalogue::ComparisonTexts& texts = catalogue::comparisonTextsOf(lang);
     std::vector<int> columns;
-    for (int k = 0; k < list::vgl::kApps; ++k) {
+    for (int k = 0; k < comparison::vgl::kApps; ++k) {
         const int index = c.comparedApp[k]->itemIndex();
         if (index > 0 && index < c.TGridMain.rowCount()) columns.push_back(k + 1);
     }
@@ -92,7 +79,7 @@ void TForm1::ButVglBerichtClick() {
     if (!chosen) return;
     const std::string html = report::comparisonHtml(report::comparisonTable(c.TGridVergleich, columns), texts,
                                                     report::reportDay(platform.now(), lang));
-    report::writeAndOpenPdf(platform, lang, html, report::withEnding(chosen->path, ".pdf"));
+    report::writeAndOpenPdf(platform, lang, html, files::withEnding(chosen->path, ".pdf"));
 }
 
 void TForm1::CoBoxVgl1Change() { showComparedChoice(0); }
@@ -103,13 +90,13 @@ void TForm1::showComparedChoice(int k) {
     // Item i of the choices is list row i; "–" (item 0) empties the column.
     const int index = c.comparedApp[k]->itemIndex();
     if (index <= 0 || index >= c.TGridMain.rowCount())
-        list::showComparedApp(c.TGridVergleich, k + 1, nullptr);
+        comparison::showComparedApp(c.TGridVergleich, k + 1, nullptr);
     else
-        list::compareApp(c.TGridVergleich, k + 1, c.TGridMain, index, FDConnection1);
+        comparison::compareApp(c.TGridVergleich, k + 1, c.TGridMain, index, FDConnection1);
 }
 
 void TForm1::TGridVergleichGetCellLayout(int col, int row, ui::CellLayout& layout) {
-    list::TGridVergleichGetCellLayout(c.TGridVergleich, col, row, layout);
+    comparison::TGridVergleichGetCellLayout(c.TGridVergleich, col, row, layout);
 }
 
 }  // namespace app

@@ -12,7 +12,7 @@
 #include "exchange/Exchange.h"
 #include "files/WholeFile.h"
 #include "report/CsvTable.h"
-#include "report/FileNames.h"
+#include "files/FileNames.h"
 
 namespace app {
 namespace {
@@ -37,10 +37,10 @@ void TForm1::ButMainExportClick() {
     // An ending the user typed decides what is written; without one, the
     // chosen type, whose ending is added.
     std::string path = chosen->path;
-    bool exchangeFile = report::hasEnding(path, exchange::kEnding);
-    if (!exchangeFile && !report::hasEnding(path, kCsvEnding)) {
+    bool exchangeFile = files::hasEnding(path, exchange::kEnding);
+    if (!exchangeFile && !files::hasEnding(path, kCsvEnding)) {
         exchangeFile = chosen->type == kExchangeType;
-        path = report::withEnding(path, exchangeFile ? exchange::kEnding : kCsvEnding);
+        path = files::withEnding(path, exchangeFile ? exchange::kEnding : kCsvEnding);
     }
     if (!exchangeFile) return writeExport(path, report::csvTable(c.TGridMain, FDConnection1));
     std::vector<appdata::App> apps;
@@ -52,9 +52,9 @@ void TForm1::ButADExportClick() {
     evaluation::berechnung(c);
     const catalogue::ExchangeTexts& t = catalogue::exchangeTextsOf(language());
     const std::optional<ui::ChosenFile> chosen = platform.chooseFileToSave(
-        report::fileNameFor(c.EditADT101.text(), exchange::kEnding), {std::string(t.exchangeType)});
+        files::fileNameFor(c.EditADT101.text(), exchange::kEnding), {std::string(t.exchangeType)});
     if (!chosen) return;
-    writeExport(report::withEnding(chosen->path, exchange::kEnding), exchange::write({editing::editorApp(c)}));
+    writeExport(files::withEnding(chosen->path, exchange::kEnding), exchange::write({editing::editorApp(c)}));
 }
 
 void TForm1::ButMainImportClick() { editing::importApps(editor(), language()); }

@@ -1,11 +1,6 @@
-#include "report/FileNames.h"
+#include "files/FileNames.h"
 
-#include <filesystem>
-
-#include "catalogue/ExchangeTexts.h"
-#include "catalogue/Texts.h"
-
-namespace report {
+namespace files {
 
 std::string fileNameFor(std::string_view appName, std::string_view ending) {
     if (appName.empty()) return "App" + std::string(ending);
@@ -33,17 +28,4 @@ std::string withEnding(std::string path, std::string_view ending) {
     return path;
 }
 
-void openFile(ui::Platform& platform, const std::string& path, catalogue::Language language) {
-    bool opened = false;
-    try {
-        opened = platform.open(path);
-    } catch (...) {
-        opened = false;
-    }
-    if (opened) return;
-    const std::filesystem::path file(path);
-    platform.showMessage(catalogue::formatted(catalogue::textsOf(language).cannotOpen,
-                                              {file.filename().string(), file.parent_path().string()}));
-}
-
-}  // namespace report
+}  // namespace files

@@ -15,7 +15,7 @@
 #include "storage/Connection.h"
 #include "ui/Controls.h"
 
-namespace list {
+namespace comparison {
 
 // Rows of the comparison grid; category t (2 to 10) is in row t.
 namespace vgl {
@@ -73,4 +73,4 @@ void compareApp(ui::Grid& grid, int column, const ui::Grid& list, int row, stora
 // of each row among the chosen apps in bold; every value centred.
 void TGridVergleichGetCellLayout(const ui::Grid& grid, int col, int row, ui::CellLayout& layout);
 
-}  // namespace list
+}  // namespace comparison
