@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/language2.h"
+#include "catalogue/Language.h"
 
 namespace app {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "catalogue/language2.h"
+#include "catalogue/Language.h"
 #include "storage/AppStore.h"
 
 namespace app {

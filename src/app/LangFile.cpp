@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "catalogue/FileTexts.h"
+#include "catalogue/language2.h"
 #include "files/WholeFile.h"
 #include "ui/Text.h"
 

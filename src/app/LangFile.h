@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/language2.h"
+#include "catalogue/Language.h"
 
 namespace app {
 

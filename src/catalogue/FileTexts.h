@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "catalogue/language2.h"
+#include "catalogue/Language.h"
 #include "files/WholeFile.h"
 
 namespace catalogue {

@@ -6,7 +6,7 @@
 // nothing and is named in a plain message with the first problem found.
 
 #include "appdata/App.h"
-#include "catalogue/language2.h"
+#include "catalogue/Language.h"
 #include "editing/AppOperations.h"
 
 namespace editing {

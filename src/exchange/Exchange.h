@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "appdata/App.h"
-#include "catalogue/language2.h"
+#include "catalogue/Language.h"
 
 namespace exchange {
 

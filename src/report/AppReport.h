@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "appdata/App.h"
-#include "catalogue/language2.h"
+#include "catalogue/Language.h"
 #include "evaluation/Score.h"
 #include "ui/Platform.h"
 

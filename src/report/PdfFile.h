@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "catalogue/language2.h"
+#include "catalogue/Language.h"
 #include "ui/Platform.h"
 
 namespace report {
