@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "files/WholeFile.h"
+
 namespace storage::sqlite {
 namespace {
 
@@ -41,16 +43,15 @@ std::optional<ui::Failure> backUpOncePerDay(SQLite::Database& db, const fs::path
     try {
         if (fs::exists(copy)) return std::nullopt;
         fs::create_directories(folder);
-        // Written under another name first: a copy that is cut off never
-        // carries the name of a finished one.
-        const fs::path part = copy.string() + ".part";
-        fs::remove(part);
-        {
-            SQLite::Database target(part.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            SQLite::Backup backup(target, db);
-            backup.executeStep();
-        }
-        fs::rename(part, copy);
+        // Written whole or not at all: a copy that is cut off never carries
+        // the name of a finished one.
+        const std::optional<files::WriteFailure> failed =
+            files::writeWholeVia(copy.string(), [&db](const std::string& temporary) {
+                SQLite::Database target(temporary, SQLite::OPEN_READWRITE);
+                SQLite::Backup backup(target, db);
+                backup.executeStep();
+            });
+        if (failed) return ui::Failure{ui::Failure::Kind::NoBackup, folder.string(), failed->detail};
         removeOldCopies(folder);
     } catch (const std::exception& e) {
         return ui::Failure{ui::Failure::Kind::NoBackup, folder.string(), e.what()};
@@ -73,12 +74,24 @@ std::string quickCheck(SQLite::Database& db) {
 }
 
 void removeLeftovers(const fs::path& database) {
-    static const std::regex kLeftover(R"(appbewertung-\d{4}-\d{2}-\d{2}\.db\.part(-journal|-wal|-shm)?)");
+    // A copy cut off by a kill: the temporary file of the whole-file writer,
+    // or ".part" as older versions of the program named it, each perhaps
+    // with its journal.
+    static const std::regex kOlderLeftover(R"(appbewertung-\d{4}-\d{2}-\d{2}\.db\.part)");
+    static const std::regex kCopyLeftover(R"(appbewertung-\d{4}-\d{2}-\d{2}\.db\..*)");
+    const auto isLeftover = [](std::string name) {
+        for (const char* journal : {"-journal", "-wal", "-shm"})
+            if (name.ends_with(journal)) name.erase(name.size() - std::strlen(journal));
+        return std::regex_match(name, kOlderLeftover) ||
+               (files::isTemporaryName(name) && std::regex_match(name, kCopyLeftover));
+    };
     std::error_code error;
     const fs::path folder = backupFolder(database);
     if (!fs::is_directory(folder, error)) return;
+    std::vector<fs::path> leftovers;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-        if (std::regex_match(entry.path().filename().string(), kLeftover)) fs::remove(entry.path(), error);
+        if (isLeftover(entry.path().filename().string())) leftovers.push_back(entry.path());
+    for (const fs::path& leftover : leftovers) fs::remove(leftover, error);
 }
 
 namespace {

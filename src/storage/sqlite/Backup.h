@@ -30,7 +30,7 @@ std::optional<ui::Failure> backUpOncePerDay(SQLite::Database& db, const std::fil
 std::string quickCheck(SQLite::Database& db);
 
 // Removes what a copy cut off while it was written left behind (a copy's
-// ".part" file and its journal).
+// temporary file and its journal).
 void removeLeftovers(const std::filesystem::path& database);
 
 // A copy that opens and passes the check.
