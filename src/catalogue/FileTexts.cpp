@@ -57,7 +57,7 @@ std::string why(const FileTexts& t, const files::WriteFailure& failure) {
 }  // namespace
 
 std::string cannotWriteFile(Language language, const files::WriteFailure& failure, bool fullPath) {
-    const FileTexts& t = language == Language::German ? kGerman : kEnglish;
+    const FileTexts& t = inLanguage(language, kGerman, kEnglish);
     return formatted(t.cannotWrite, {fullPath ? failure.path : files::fileName(failure.path), why(t, failure)});
 }
 

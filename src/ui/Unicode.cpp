@@ -91,7 +91,7 @@ std::string Collation::key(std::string_view text) const {
         // The length counts the key's closing zero byte.
         const int32_t length = impl_->collator->getSortKey(s, reinterpret_cast<uint8_t*>(key.data()),
                                                            static_cast<int32_t>(key.size()));
-        if (length <= 0) throw std::runtime_error("Sortierung: kein Schlüssel");
+        if (length <= 0) throw std::runtime_error("ICU gave no sort key");
         if (static_cast<std::size_t>(length) <= key.size()) {
             key.resize(static_cast<std::size_t>(length) - 1);
             return key;
