@@ -146,6 +146,15 @@ void Query::exec(const std::string& sql) {
     s.exec();
 }
 
+bool Query::hasTable(const char* name) const {
+    // A statement that reads the file first: should another program have
+    // changed the tables since, SQLite takes in their new schema with it.
+    SQLite::Statement fresh(db_, "SELECT 1 FROM sqlite_master LIMIT 1");
+    fresh.executeStep();
+    return sqlite3_table_column_metadata(db_.getHandle(), "main", name, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                         nullptr) == SQLITE_OK;
+}
+
 SQLite::Statement& Query::statement(const std::string& sql) {
     if (!current_ || currentSql_ != sql) {
         current_.reset();

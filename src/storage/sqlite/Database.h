@@ -104,6 +104,10 @@ public:
     SQLite::Statement& statement(const std::string& sql);
     // The rowid of the row the last INSERT wrote.
     std::int64_t lastInsertedRow() const { return db_.getLastInsertRowid(); }
+    // Whether the database has a table of that name, letter case aside;
+    // looked up in the schema SQLite holds, not by reading every table's
+    // entry.
+    bool hasTable(const char* name) const;
 
 private:
     SQLite::Database& db_;

@@ -228,12 +228,7 @@ std::int64_t keep(Query& query, const std::optional<int>& id, const char* art, c
 
 }  // namespace
 
-bool hasHistory(Query& query) {
-    SQLite::Statement& s =
-        query.statement("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = 'verlauf'");
-    s.executeStep();
-    return s.getColumn(0).getInt() != 0;
-}
+bool hasHistory(Query& query) { return query.hasTable("verlauf"); }
 
 void createHistory(Query& query) {
     if (hasHistory(query)) return;
@@ -244,7 +239,9 @@ void createHistory(Query& query) {
         "inhalt TEXT)");
     // Every statement finds its rows by the app's id, or among the rows of
     // the deleted apps (app NULL), which 90 days keep few: one index serves.
-    query.exec("CREATE INDEX verlauf_app ON verlauf (app, art)");
+    // It holds when each was replaced, so that a save looks only at the
+    // versions old enough to go, however many the last 30 days keep.
+    query.exec("CREATE INDEX verlauf_app ON verlauf (app, art, ersetzt)");
 }
 
 StoredState readState(Query& query, int id, const AppCells& row) {
