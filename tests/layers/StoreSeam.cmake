@@ -3,8 +3,8 @@
 #   cmake -DSOURCE=<src folder> -P StoreSeam.cmake
 set(forbidden "#include[ \t]*[<\"](sqlite3\\.h|SQLiteCpp/|libpq-fe\\.h|libpq/|storage/sqlite/|storage/postgres/)")
 file(GLOB_RECURSE above
-  ${SOURCE}/list/* ${SOURCE}/editing/* ${SOURCE}/history/* ${SOURCE}/report/* ${SOURCE}/exchange/* ${SOURCE}/app/* ${SOURCE}/desktop/*
-  ${SOURCE}/catalogue/* ${SOURCE}/evaluation/* ${SOURCE}/appdata/* ${SOURCE}/ui/*)
+  ${SOURCE}/list/* ${SOURCE}/comparison/* ${SOURCE}/editing/* ${SOURCE}/history/* ${SOURCE}/report/* ${SOURCE}/exchange/* ${SOURCE}/app/* ${SOURCE}/desktop/*
+  ${SOURCE}/catalogue/* ${SOURCE}/evaluation/* ${SOURCE}/appdata/* ${SOURCE}/ui/* ${SOURCE}/files/*)
 file(GLOB seam ${SOURCE}/storage/*.h)
 set(found "")
 foreach(file IN LISTS above seam)
