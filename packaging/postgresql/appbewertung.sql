@@ -77,7 +77,7 @@ CREATE TABLE IF NOT EXISTS public.verlauf (
     name text,
     wert text,
     pruefsumme text,
-    inhalt text
+    inhalt text COMPRESSION lz4
 );
 CREATE INDEX IF NOT EXISTS verlauf_app ON public.verlauf (app, art);
 

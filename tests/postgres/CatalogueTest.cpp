@@ -375,6 +375,29 @@ TEST_F(Catalogue, TextsTheServerCannotStoreAreCleanedBefore) {
     EXPECT_EQ(query("SELECT frage FROM fragen001 WHERE pos = 1"), "Frage?");
 }
 
+TEST_F(Catalogue, AWriteThatFailsBeforeItsStatementsArePreparedLeavesTheConnectionWorking) {
+    auto store = storage::openStore({storage::Location::Kind::Server, db.conninfo()}, {});
+    store->stamp = [] { return storage::Stamp{"2025-03-10 09:15:00", "lehrerin"}; };
+    appdata::App app;
+    app.name = "Abakus";
+    app.content = "Zählen";
+    store->save({}, {app, 1, true, 0});
+    const storage::Listing listing = {{"1", "Abakus"}};
+    // The first save of a stored app on this connection fails while the
+    // statements it sends for the first time are still to be prepared.
+    query("DROP TABLE fragen001");
+    app.goals = "vorher";
+    EXPECT_THROW(store->save(listing, {app, 1, false, 1}), ui::FailureError);
+    query("CREATE TABLE fragen001 (frage text, pos smallint PRIMARY KEY)");
+    app.goals = "nachher";
+    store->save(listing, {app, 1, false, 1});
+    app.goals = "zuletzt";
+    store->save(listing, {app, 1, false, 1});
+    EXPECT_EQ(query("SELECT inhalt2 FROM apps"), "zuletzt");
+    ASSERT_EQ(store->history(1).size(), 2u);
+    EXPECT_EQ(store->readVersion(store->history(1)[0].key).goals, "nachher");
+}
+
 // The roles that the administrator's script makes, with a reader and an
 // editor added by add-teacher.sql, as the guide tells.
 class Roles : public Catalogue {

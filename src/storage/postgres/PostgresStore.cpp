@@ -140,19 +140,14 @@ std::string storedFingerprint(const AppCells& row, const appdata::Criteria& crit
     return fingerprint(StoredState{row, questions, valuesOf(criteria)});
 }
 
-// The statements that record the state a write stored for the app: its
-// stamp, after whatever was kept under the id before (an id handed out
-// anew) or its earlier stamp (a save in its place).
-void stampStatements(std::vector<Statement>& out, int id, const Stamp& now, const std::string& print, bool anew) {
-    const std::string idText = std::to_string(id);
-    out.push_back({std::string(anew ? sql::kForgetId : sql::kForgetStand), {idText}});
-    out.push_back({std::string(sql::kWriteStand), {idText, now.when, now.who, print}});
+// An app stored under an id handed out anew: nothing kept under the id
+// before, its state's stamp.
+Statement stampAnew(int id, const Stamp& now, const std::string& print) {
+    return {std::string(sql::kStampAnew), {std::to_string(id), now.when, now.who, print}, true};
 }
 
-void pruneDeletedStatements(std::vector<Statement>& out, const Stamp& now) {
-    const std::string before = daysBefore(now.when, kDeletedDays);
-    out.push_back({std::string(sql::kPruneDeletedVersions), {before}});
-    out.push_back({std::string(sql::kPruneDeleted), {before}});
+Statement pruneDeleted(const Stamp& now) {
+    return {std::string(sql::kPruneDeleted), {daysBefore(now.when, kDeletedDays)}, true};
 }
 
 class PostgresStore : public AppStore {
@@ -249,7 +244,7 @@ public:
                 }
                 std::vector<Statement> writes = opening(found);
                 addApps(link, writes, stored, taken, apps, found.history);
-                if (found.history) pruneDeletedStatements(writes, now_);
+                if (found.history) writes.push_back(pruneDeleted(now_));
                 finish(writes);
                 link.run(writes);
                 return std::move(stored.rows);
@@ -276,9 +271,8 @@ public:
                 writes.push_back({sql::dropTable(sql::questionsTable(id))});
                 writes.push_back({sql::dropTable(sql::valuesTable(id))});
                 if (before.history) {
-                    writes.push_back({std::string(sql::kForgetStand), {std::to_string(id)}});
                     writes.push_back({std::string(sql::kKeepDeleted), keptParams(id, apps.rows[own], before)});
-                    pruneDeletedStatements(writes, now_);
+                    writes.push_back(pruneDeleted(now_));
                 }
                 finish(writes);
                 link.run(writes);
@@ -337,9 +331,8 @@ public:
                 }
                 std::vector<Statement> writes = opening(found);
                 const std::vector<int> ids = addApps(link, writes, stored, taken, {app}, true);
-                pruneDeletedStatements(writes, now_);
+                writes.push_back(pruneDeleted(now_));
                 writes.push_back({std::string(sql::kAttachVersions), {std::to_string(key), std::to_string(ids[0])}});
-                writes.push_back({std::string(sql::kDropDeleted), {std::to_string(key)}});
                 finish(writes);
                 link.run(writes);
                 return std::move(stored.rows);
@@ -375,7 +368,7 @@ private:
         const std::string idText = std::to_string(saving.id);
         // The apps as they are now, held against every other writer, and
         // the state of the app that the save may replace.
-        std::vector<Statement> reads = {{sql::readApps()}, {std::string(sql::kAppVersion), {idText}}};
+        std::vector<Statement> reads = {{sql::readApps(), {}, true}, {std::string(sql::kAppVersion), {idText}, true}};
         if (saving.isNew) reads.push_back({std::string(sql::kTakenIds)});
         Found found = begin(link, reads, saving.isNew ? 0 : saving.id, reading);
         StoredList apps = inListOrder(list, rowsOf(found.reads[0]));
@@ -394,7 +387,6 @@ private:
         }
         int id = saving.id;
         std::vector<Statement> writes = opening(found);
-        const AppCells* replaced = nullptr;
         if (own == StoredList::npos) {
             const std::set<int> taken = saving.isNew ? idsIn(found.reads[2]) : takenNow(link);
             if (taken.count(id) != 0) id = lowestFreeId(taken);
@@ -406,22 +398,26 @@ private:
             writes.push_back({sql::insertApp(), paramsOf(row)});
             createTables(writes, id);
             writeTables(writes, id, saving.app.criteria, true);
+            if (found.history) {
+                writes.push_back(stampAnew(id, now_, storedFingerprint(row, saving.app.criteria)));
+                writes.push_back(pruneDeleted(now_));
+            }
             apps.rows.push_back(row);
         } else {
             const AppCells row = cleaned(rowOf(saving.app, id));
-            writes.push_back({std::string(sql::kUpdateApp), paramsOf(row)});
+            writes.push_back({std::string(sql::kUpdateApp), paramsOf(row), true});
             writeTables(writes, id, saving.app.criteria, false);
-            // What it replaces is kept before the row's cells are replaced.
-            if (found.history) writes.push_back({std::string(sql::kKeepVersion), keptParams(id, apps.rows[own], found)});
+            if (found.history) {
+                // What it replaces is kept, the new state stamped, and what
+                // is no longer kept dropped.
+                std::vector<std::string> params = keptParams(id, apps.rows[own], found);
+                params.push_back(storedFingerprint(row, saving.app.criteria));
+                params.push_back(daysBefore(now_.when, kVersionDays));
+                params.push_back(std::to_string(kVersionsKept));
+                params.push_back(daysBefore(now_.when, kDeletedDays));
+                writes.push_back({std::string(sql::kKeepReplaced), std::move(params), true});
+            }
             apps.rows[own] = row;
-            replaced = &apps.rows[own];
-        }
-        if (found.history) {
-            const AppCells& row = replaced ? *replaced : apps.rows.back();
-            stampStatements(writes, id, now_, storedFingerprint(row, saving.app.criteria), replaced == nullptr);
-            writes.push_back({std::string(sql::kPruneVersions),
-                              {std::to_string(id), daysBefore(now_.when, kVersionDays), std::to_string(kVersionsKept)}});
-            pruneDeletedStatements(writes, now_);
         }
         finish(writes);
         link.run(writes);
@@ -457,7 +453,7 @@ private:
             if (id != 0) {
                 first.push_back({sql::readQuestions(sql::questionsTable(id))});
                 first.push_back({sql::readValues(sql::valuesTable(id))});
-                first.push_back({std::string(sql::kReadStand), {idText}});
+                first.push_back({std::string(sql::kReadStand), {idText}, true});
             }
             if (kept) first.push_back(*kept);
             std::vector<Result> r = link.run(first);
@@ -489,7 +485,7 @@ private:
             values = tables.at(0, 1) == "t";
             if (questions) second.push_back({sql::readQuestions(sql::questionsTable(id))});
             if (values) second.push_back({sql::readValues(sql::valuesTable(id))});
-            if (hasHistory) second.push_back({std::string(sql::kReadStand), {idText}});
+            if (hasHistory) second.push_back({std::string(sql::kReadStand), {idText}, true});
         }
         if (kept && hasHistory) second.push_back(*kept);
         found.reads.assign(std::make_move_iterator(r.begin() + 2), std::make_move_iterator(r.begin() + 2 + reads.size()));
@@ -515,8 +511,8 @@ private:
         writes.push_back({std::string(sql::kCommit)});
     }
 
-    // The parameters of kKeepVersion and kKeepDeleted: the app with the id
-    // as found, its row as read, replaced now.
+    // The parameters $1 to $8 of kKeepReplaced and kKeepDeleted: the app
+    // with the id as found, its row as read, replaced now.
     std::vector<std::string> keptParams(int id, const AppCells& row, const Found& found) const {
         const StoredState state{row, found.questions, found.values};
         const Stamp saved = savedStampOf(found.stand, fingerprint(state));
@@ -543,7 +539,7 @@ private:
             writes.push_back({sql::insertApp(), paramsOf(row)});
             createTables(writes, id);
             writeTables(writes, id, named.criteria, true);
-            if (history) stampStatements(writes, id, now_, storedFingerprint(row, named.criteria), true);
+            if (history) writes.push_back(stampAnew(id, now_, storedFingerprint(row, named.criteria)));
             stored.rows.push_back(row);
             // Sent in parts, so that neither side's buffers fill up.
             if ((i + 1) % kAppsPerBatch == 0) {
