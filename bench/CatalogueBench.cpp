@@ -236,7 +236,8 @@ void openHistory(benchmark::State& state) {
     ui::Controls& c = form.c;
     ui::user::click(c.ButStartSTART);
     for (int row = 1; row < c.TGridMain.rowCount(); ++row)
-        if (c.TGridMain.cell(storage::col::kId, row) == std::to_string(kHistoryApp)) ui::user::selectCell(c.TGridMain, 0, row);
+        if (c.TGridMain.cell(storage::col::kId, row) == std::to_string(kHistoryApp))
+            ui::user::selectCell(c.TGridMain, 0, row);
     ui::user::doubleClick(c.TGridMain);
     if (!c.PanAppDet.visible()) throw std::runtime_error("the app did not open");
     for (auto _ : state) {

@@ -463,7 +463,7 @@ private:
                 found.values = valuesIn(r[3 + reads.size()]);
                 found.stand = standIn(r[4 + reads.size()]);
             }
-            found.reads.assign(std::make_move_iterator(r.begin() + 2), std::make_move_iterator(r.begin() + 2 + reads.size()));
+            found.reads = ownReads(r, reads.size());
             if (kept) found.reads.push_back(std::move(r.back()));
             return found;
         }
@@ -488,7 +488,7 @@ private:
             if (hasHistory) second.push_back({std::string(sql::kReadStand), {idText}, true});
         }
         if (kept && hasHistory) second.push_back(*kept);
-        found.reads.assign(std::make_move_iterator(r.begin() + 2), std::make_move_iterator(r.begin() + 2 + reads.size()));
+        found.reads = ownReads(r, reads.size());
         if (second.empty()) return found;
         std::vector<Result> more = link.run(second);
         std::size_t next = 0;
@@ -497,6 +497,11 @@ private:
         if (id != 0 && hasHistory) found.stand = standIn(more[next++]);
         if (kept && hasHistory) found.reads.push_back(std::move(more[next++]));
         return found;
+    }
+
+    // The results of a write's own reads, which follow BEGIN and the lock.
+    static std::vector<Result> ownReads(std::vector<Result>& results, std::size_t count) {
+        return {std::make_move_iterator(results.begin() + 2), std::make_move_iterator(results.begin() + 2 + count)};
     }
 
     // The first statements a write sends: table verlauf where this write

@@ -217,7 +217,8 @@ inline constexpr std::string_view kAttachVersions =
 inline constexpr std::string_view kVersionColumns = "nr, gespeichert, von, ersetzt, ersetzt_von, name, wert";
 // The app's ($1) versions, newest first.
 inline std::string readHistory() {
-    return "SELECT " + std::string(kVersionColumns) + " FROM verlauf WHERE app = $1 AND art = 'version' ORDER BY nr DESC";
+    return "SELECT " + std::string(kVersionColumns) +
+           " FROM verlauf WHERE app = $1 AND art = 'version' ORDER BY nr DESC";
 }
 // The deleted apps, newest first.
 inline std::string readDeleted() {
