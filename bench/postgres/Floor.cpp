@@ -159,11 +159,61 @@ bool save(PGconn* c, const App& app) {
     return true;
 }
 
+bool saveKeepingVersion(PGconn* c, const App& app, const Keeping& keeping) {
+    const std::string id = app.row[0];
+    const int number = std::stoi(id);
+    const std::string questions = sql::questionsTable(number);
+    const std::string values = sql::valuesTable(number);
+    send(c, sql::kBegin);
+    send(c, sql::kLockApps);
+    send(c, sql::readApps());
+    send(c, sql::kAppVersion, {id});
+    send(c, sql::readQuestions(questions));
+    send(c, sql::readValues(values));
+    send(c, sql::kReadStand, {id});
+    sync(c);
+    next(c);
+    next(c);
+    Result apps = next(c);
+    std::vector<Row> rows;
+    rows.reserve(PQntuples(apps.get()));
+    for (int t = 0; t < PQntuples(apps.get()); ++t) rows.push_back(row(apps.get(), t, 0));
+    Result version = next(c);
+    Result storedQuestions = next(c);
+    Result storedValues = next(c);
+    Result stand = next(c);
+    synced(c);
+    if (PQntuples(version.get()) != 1 || app.version != PQgetvalue(version.get(), 0, 0)) {
+        send(c, sql::kRollback);
+        sync(c);
+        next(c);
+        synced(c);
+        return false;
+    }
+    const Row& stored = rows[number - 1];
+    send(c, sql::kUpdateApp, std::vector<std::string>(app.row.begin(), app.row.end()));
+    send(c, sql::emptyTable(questions));
+    send(c, sql::insertQuestions(questions), {sql::textArray(app.questions)});
+    send(c, sql::emptyTable(values));
+    send(c, sql::insertValues(values), {sql::textArray(app.weights), sql::textArray(app.ratings)});
+    send(c, sql::kKeepReplaced,
+         {id, "", "", keeping.when, keeping.who, stored[1], stored[4], keeping.object, keeping.fingerprint,
+          keeping.pruneBefore, "20", keeping.pruneDeletedBefore});
+    send(c, sql::kNotify);
+    send(c, sql::kCommit);
+    sync(c);
+    for (int i = 0; i < 8; ++i) next(c);
+    synced(c);
+    return true;
+}
+
 void seed(const std::string& conninfo, int count) {
     std::unique_ptr<PGconn, decltype(&PQfinish)> c(PQconnectdb(conninfo.c_str()), &PQfinish);
     if (PQstatus(c.get()) != CONNECTION_OK) fail(c.get(), "seed");
     exec(c.get(), "BEGIN");
     exec(c.get(), std::string(sql::kCreateApps));
+    exec(c.get(), std::string(sql::kCreateHistory));
+    exec(c.get(), std::string(sql::kCreateHistoryIndex));
     for (int id = 1; id <= count; ++id) {
         char name[16];
         std::snprintf(name, sizeof name, "App %03d", (id * 7919) % 1000);

@@ -37,8 +37,27 @@ App open(PGconn* c, int id);
 // false (and writes nothing) when the version differs.
 bool save(PGconn* c, const App& app);
 
-// Table apps with `count` apps, each with its two tables, in the empty
-// database of conninfo.
+// What a save that keeps a version writes besides the app: the moment of
+// the save (the writer's name, the fingerprint and the app object as the
+// program would make them, made beforehand: their making is the
+// program's own cost).
+struct Keeping {
+    std::string when;
+    std::string who;
+    std::string fingerprint;
+    std::string object;
+    std::string pruneBefore;        // 30 days before when
+    std::string pruneDeletedBefore; // 90 days before when
+};
+
+// The same save as the program makes it when it keeps a version: the
+// first round trip also reads the app's state and stamp, the second also
+// keeps the state it replaces, stamps the app anew and drops what is no
+// longer kept.
+bool saveKeepingVersion(PGconn* c, const App& app, const Keeping& keeping);
+
+// Table apps with `count` apps, each with its two tables, and table
+// verlauf, in the empty database of conninfo.
 void seed(const std::string& conninfo, int count);
 
 }  // namespace floor_pg

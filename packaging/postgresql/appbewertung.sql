@@ -62,6 +62,25 @@ CREATE TABLE IF NOT EXISTS public.apps (
     klbis text
 );
 
+-- The apps' past: every version a save replaced, the deleted apps (kept 90
+-- days, to be restored), and who saved each app's present state and when.
+-- The program keeps it up to date in every write; nobody edits it by hand.
+CREATE TABLE IF NOT EXISTS public.verlauf (
+    nr bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+    app integer,
+    geloescht bigint,
+    art text NOT NULL,
+    gespeichert text,
+    von text,
+    ersetzt text,
+    ersetzt_von text,
+    name text,
+    wert text,
+    pruefsumme text,
+    inhalt text COMPRESSION lz4
+);
+CREATE INDEX IF NOT EXISTS verlauf_app ON public.verlauf (app, art);
+
 -- Every user of the catalogue may connect and see the apps.
 DO $$
 BEGIN
@@ -71,6 +90,8 @@ END
 $$;
 GRANT USAGE ON SCHEMA public TO appbewertung_editor, appbewertung_reader;
 GRANT SELECT ON public.apps TO appbewertung_editor, appbewertung_reader;
+-- ...and their versions and the deleted apps.
+GRANT SELECT ON public.verlauf TO appbewertung_editor, appbewertung_reader;
 
 -- Editors write apps. Each app has two tables of its own (werteNNN with its
 -- 90 weights and ratings, fragenNNN with its 18 free questions), made when
@@ -78,6 +99,7 @@ GRANT SELECT ON public.apps TO appbewertung_editor, appbewertung_reader;
 -- them as the role appbewertung_editor, so that they belong to that role
 -- and every editor may change and drop them, whoever made them.
 GRANT INSERT, UPDATE, DELETE ON public.apps TO appbewertung_editor;
+GRANT INSERT, UPDATE, DELETE ON public.verlauf TO appbewertung_editor;
 GRANT CREATE ON SCHEMA public TO appbewertung_editor;
 
 -- Readers may read the tables that editors make from now on...

@@ -42,6 +42,8 @@ struct ServerTexts {
     std::string_view readOnly;
     // SAVE of an app that someone else saved since it was opened.
     std::string_view changedMeanwhile;
+    // The same, where the versions tell who saved it (%1) and when (%2).
+    std::string_view changedMeanwhileBy;
     // Opening or deleting an app that someone else deleted meanwhile.
     std::string_view deletedMeanwhile;
 

@@ -1,8 +1,11 @@
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "catalogue/ExchangeTexts.h"
+#include "catalogue/HistoryTexts.h"
 #include "catalogue/ServerTexts.h"
 #include "editing/AppOperations.h"
 #include "editing/EditorApp.h"
@@ -47,6 +50,20 @@ bool generalDataAccepted(const Editor& e) {
     return accepted;
 }
 
+// The question before overwriting a colleague's change: it names who saved
+// the app and when, where the versions tell.
+std::string changedMeanwhileQuestion(const Editor& e, int id) {
+    const catalogue::ServerTexts& t = catalogue::serverTextsOf(e.language);
+    std::optional<Stamp> saved;
+    try {
+        saved = e.FDConnection1.store().lastSaved(id);
+    } catch (const ui::FailureError&) {
+        // The question is asked all the same; the save tells what failed.
+    }
+    if (!saved || saved->who.empty() || saved->when.empty()) return std::string(t.changedMeanwhile);
+    return catalogue::formatted(t.changedMeanwhileBy, {saved->who, catalogue::shownMoment(saved->when, e.language)});
+}
+
 // Writes a row's cells into the list, its summaries built.
 void showRow(ui::Grid& grid, int row, const AppCells& cells) {
     for (int col = 0; col < col::kCount; ++col) grid.setCell(col, row, cells[col]);
@@ -81,9 +98,9 @@ void saveApp(const Editor& e) {
             } catch (const ChangedMeanwhile&) {
                 // A colleague saved it since it was opened: overwritten only
                 // when the user says so; else her inputs stay in the editor.
-                const int again = ui::myMessageDialog(
-                    e.platform(), std::string(catalogue::serverTextsOf(e.language).changedMeanwhile),
-                    ui::DialogType::Confirmation, {ui::DialogButton::Yes, ui::DialogButton::No}, ui::DialogButton::No);
+                const int again =
+                    ui::myMessageDialog(e.platform(), changedMeanwhileQuestion(e, id), ui::DialogType::Confirmation,
+                                        {ui::DialogButton::Yes, ui::DialogButton::No}, ui::DialogButton::No);
                 if (again != ui::modal::kYes) return;
                 saving.overwrite = true;
                 saved = e.FDConnection1.store().save(list::listingOf(grid), saving);

@@ -52,7 +52,13 @@ void showHistory(const editing::Editor& e, catalogue::Language language) {
     const int signedId = ui::strToInt(c.LabADT1ID.text());
     // A new app has no past, whatever was once stored under its id.
     std::vector<storage::Version> versions;
-    if (signedId > 0 && e.FDConnection1.connected()) versions = e.FDConnection1.store().history(signedId);
+    try {
+        if (signedId > 0 && e.FDConnection1.connected()) versions = e.FDConnection1.store().history(signedId);
+    } catch (const ui::FailureError& error) {
+        // A catalogue out of reach is told; the editor stays.
+        if (editing::toldCatalogueTrouble(e, error)) return;
+        throw;
+    }
 
     std::vector<std::vector<std::string>> rows;
     for (const storage::Version& version : versions)
@@ -103,7 +109,12 @@ void leaveHistory(const editing::Editor& e) {
 void showDeleted(const editing::Editor& e, catalogue::Language language) {
     ui::Controls& c = e.c;
     std::vector<storage::Version> deleted;
-    if (e.FDConnection1.connected()) deleted = e.FDConnection1.store().deletedApps();
+    try {
+        if (e.FDConnection1.connected()) deleted = e.FDConnection1.store().deletedApps();
+    } catch (const ui::FailureError& error) {
+        if (editing::toldCatalogueTrouble(e, error)) return;
+        throw;
+    }
     std::vector<std::vector<std::string>> rows;
     for (const storage::Version& app : deleted)
         rows.push_back({app.name, catalogue::shownMoment(app.replaced.when, language), app.value, std::to_string(app.key)});
@@ -123,12 +134,16 @@ void restoreDeleted(const editing::Editor& e, catalogue::Language language) {
     const std::optional<std::int64_t> key =
         keyOf(c.TGridGeloescht, ui::kDeletedKeyColumn, c.TGridGeloescht.selectedRow());
     if (!key || !e.FDConnection1.connected()) return;
+    if (editing::refusedAsReadOnly(e)) return;
     ui::Grid& grid = c.TGridMain;
     try {
         list::showRows(grid, e.FDConnection1.store().restore(list::listingOf(grid), *key));
     } catch (const storage::TooFewIds&) {
         e.platform().showMessage(e.texts.fehlermaxanz);
         return;
+    } catch (const ui::FailureError& error) {
+        if (editing::toldCatalogueTrouble(e, error)) return;
+        throw;
     }
     if (grid.rowCount() > 1) list::alphasort(grid, storage::col::kName);
     list::showView(c);

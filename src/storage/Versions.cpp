@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "exchange/Exchange.h"
+#include "ui/Text.h"
+
 namespace storage {
 namespace {
 
@@ -74,6 +77,16 @@ appdata::App appOf(const StoredState& state) {
         app.criteria[i].rating = storedPercent(state.values[i].rating);
     }
     takeQuestions(app.criteria, state.questions);
+    return app;
+}
+
+std::string keptObject(const StoredState& state) { return exchange::appObject(appOf(state)); }
+
+std::optional<appdata::App> keptApp(const std::string& object, const std::string& value) {
+    std::optional<appdata::App> app = exchange::readAppObject(object);
+    if (!app) return std::nullopt;
+    std::int32_t number = 0;
+    app->value = ui::tryStrToInt(value, number) ? std::optional<int>(number) : std::nullopt;
     return app;
 }
 

@@ -38,6 +38,12 @@ std::string fingerprint(const StoredState& state);
 // The app of a stored state, as opening reads it.
 appdata::App appOf(const StoredState& state);
 
+// The whole app a version keeps of a state: the exchange file's app object.
+std::string keptObject(const StoredState& state);
+// The app a kept app object holds, its value as the kept row stored it;
+// nothing when the object cannot be read.
+std::optional<appdata::App> keptApp(const std::string& object, const std::string& value);
+
 // The stamp a replaced state is kept with: the one recorded for the app when
 // it still fits the state's fingerprint, else nothing known.
 struct Recorded {

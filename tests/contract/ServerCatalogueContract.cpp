@@ -14,6 +14,10 @@ public:
         testserver::Connection c = testserver::connect(database_->conninfo());
         testserver::exec(c.get(), sql);
     }
+    std::string writer(const std::string&) const override {
+        testserver::Connection c = testserver::connect(database_->conninfo());
+        return testserver::exec(c.get(), "SELECT session_user");
+    }
 
 private:
     std::unique_ptr<testserver::Database> database_;

@@ -320,17 +320,17 @@ TEST_P(StoreContract, ASaveKeepsWhatItReplacesNewestFirst) {
 
     const std::vector<Version> versions = store->history(1);
     ASSERT_EQ(versions.size(), 2u);
-    EXPECT_EQ(versions[0].saved, (Stamp{"2024-03-02 09:30:00", "bernd"}));
-    EXPECT_EQ(versions[0].replaced, (Stamp{"2024-03-05 14:00:00", "carla"}));
+    EXPECT_EQ(versions[0].saved, written({"2024-03-02 09:30:00", "bernd"}));
+    EXPECT_EQ(versions[0].replaced, written({"2024-03-05 14:00:00", "carla"}));
     EXPECT_EQ(versions[0].name, "Abakus neu");
     EXPECT_EQ(versions[0].value, std::to_string(*second.value));
-    EXPECT_EQ(versions[1].saved, (Stamp{"2024-03-01 08:00:00", "anna"}));
-    EXPECT_EQ(versions[1].replaced, (Stamp{"2024-03-02 09:30:00", "bernd"}));
+    EXPECT_EQ(versions[1].saved, written({"2024-03-01 08:00:00", "anna"}));
+    EXPECT_EQ(versions[1].replaced, written({"2024-03-02 09:30:00", "bernd"}));
     EXPECT_EQ(versions[1].name, "Abakus");
     // Each holds the whole app as it was stored.
     EXPECT_EQ(store->readVersion(versions[0].key), asKept(second));
     EXPECT_EQ(store->readVersion(versions[1].key), asKept(first));
-    EXPECT_EQ(store->lastSaved(1), (Stamp{"2024-03-05 14:00:00", "carla"}));
+    EXPECT_EQ(store->lastSaved(1), written({"2024-03-05 14:00:00", "carla"}));
     // Another store on the same place sees them; other apps have none.
     EXPECT_EQ(open()->history(1).size(), 2u);
     saveNew(*store, someApp("Chaos", 4), 2);
@@ -359,7 +359,7 @@ TEST_P(StoreContract, AStateNotStoredByAStampedSaveIsKeptWithoutAStamp) {
         const std::vector<Version> versions = store->history(id);
         ASSERT_EQ(versions.size(), 1u) << id;
         EXPECT_EQ(versions[0].saved, Stamp{}) << id;
-        EXPECT_EQ(versions[0].replaced, (Stamp{"2024-03-02 10:00:00", "bernd"})) << id;
+        EXPECT_EQ(versions[0].replaced, written({"2024-03-02 10:00:00", "bernd"})) << id;
     }
     appdata::App changedA = someApp("A", 1);
     for (appdata::Criterion& criterion : changedA.criteria) criterion.weight = 5;
@@ -392,8 +392,8 @@ TEST_P(StoreContract, ARemovedAppIsKeptAsDeletedAndRestoredWithItsVersions) {
     ASSERT_EQ(deleted.size(), 1u);
     EXPECT_EQ(deleted[0].name, "Abakus");
     EXPECT_EQ(deleted[0].value, std::to_string(*last.value));
-    EXPECT_EQ(deleted[0].replaced, clock.now);
-    EXPECT_EQ(deleted[0].saved, (Stamp{"2024-03-01 08:00:00", "anna"}));
+    EXPECT_EQ(deleted[0].replaced, written(clock.now));
+    EXPECT_EQ(deleted[0].saved, written({"2024-03-01 08:00:00", "anna"}));
     EXPECT_EQ(store->readVersion(deleted[0].key), asKept(last));
     EXPECT_TRUE(store->history(1).empty());
 
@@ -415,7 +415,7 @@ TEST_P(StoreContract, ARemovedAppIsKeptAsDeletedAndRestoredWithItsVersions) {
     EXPECT_EQ(store->readVersion(store->history(3)[0].key), asKept(someApp("Abakus", 1)));
     EXPECT_TRUE(store->history(1).empty());
     EXPECT_TRUE(store->deletedApps().empty());
-    EXPECT_EQ(store->lastSaved(3), clock.now);
+    EXPECT_EQ(store->lastSaved(3), written(clock.now));
     // Restoring it once more (another copy showed it still) changes nothing.
     EXPECT_EQ(store->restore(listingOf(rows), deleted[0].key), rows);
 }
@@ -487,8 +487,8 @@ TEST_P(StoreContract, AddedAppsAreStampedLikeSavedOnes) {
     Clock clock;
     clock.setOn(*store);
     store->add({}, {someApp("A", 1), someApp("B", 2)});
-    EXPECT_EQ(store->lastSaved(2), clock.now);
-    const Stamp added = clock.now;
+    EXPECT_EQ(store->lastSaved(2), written(clock.now));
+    const Stamp added = written(clock.now);
     clock.now = {"2024-03-09 16:45:00", "bernd"};
     saveStored(*store, "B", someApp("B", 3), 2);
     ASSERT_EQ(store->history(2).size(), 1u);

@@ -22,6 +22,10 @@ public:
     // Runs a plain SQL statement on the place, beside the store: for the
     // few arrangements that only a database changed by other means has.
     virtual void exec(const std::string& sql) = 0;
+    // Whom a write records as its writer when the program names `named`:
+    // the local file takes the program's word, a server names the role
+    // that logged in.
+    virtual std::string writer(const std::string& named) const { return named; }
 };
 
 struct Backend {
@@ -40,6 +44,11 @@ protected:
     // Opens a store on the test's place; more than one may be open at once,
     // as two copies of the program are.
     std::unique_ptr<storage::AppStore> open() { return storage::openStore(place_->location(), storage::Opening{}); }
+    // The stamp a write records when the program's clock gives `stamp`.
+    storage::Stamp written(storage::Stamp stamp) const {
+        stamp.who = place_->writer(stamp.who);
+        return stamp;
+    }
 
 private:
     std::unique_ptr<Place> place_;

@@ -15,6 +15,7 @@
 #include "TempFolder.h"
 #include "app/CopyCatalogue.h"
 #include "app/main.h"
+#include "catalogue/ExchangeTexts.h"
 #include "catalogue/language2.h"
 #include "storage/AppRows.h"
 #include "storage/AppStore.h"
@@ -27,6 +28,7 @@ using storage::col::kName;
 
 constexpr const char* kReadOnly = "This catalogue is read-only.";
 constexpr const char* kChanged = "This app has been changed by someone else in the meantime. Save anyway?";
+constexpr const char* kChangedBy = "This app has been changed by %1 in the meantime (saved on %2). Save anyway?";
 constexpr const char* kDeleted = "This app has been deleted by someone else in the meantime. The list has been read again.";
 
 std::string fileContent(const std::string& path) {
@@ -93,6 +95,16 @@ struct Teacher {
     void remove() {
         platform.queueAnswer(ui::modal::kYes);
         ui::user::click(c.ButADloeschen);
+    }
+    // From now on the program's clock reads this moment.
+    void clockAt(int year, int month, int day, int hour, int minute) {
+        std::tm moment{};
+        moment.tm_year = year - 1900;
+        moment.tm_mon = month - 1;
+        moment.tm_mday = day;
+        moment.tm_hour = hour;
+        moment.tm_min = minute;
+        platform.setNow(moment);
     }
     // Lets the clock tick until the condition holds, for at most 2 s (the
     // time within which colleagues' changes are to show).
@@ -191,16 +203,19 @@ TEST_F(Catalogue, ASaveOverAColleaguesChangeAsksFirst) {
     a.open("Rechenkönig");
     b.open("Rechenkönig");
     ui::user::slide(*b.c.criteria[0].weightBar, 90);
+    b.clockAt(2025, 3, 11, 14, 30);
     b.save();
     ui::user::slide(*a.c.criteria[0].weightBar, 10);
 
-    // No: nothing written, and A's inputs stay in the editor.
+    // No: nothing written, and A's inputs stay in the editor. The question
+    // names the colleague by her login and the moment of her save.
     a.platform.queueAnswer(ui::modal::kYes);
     a.platform.queueAnswer(ui::modal::kNo);
     ui::user::click(a.c.ButADspeichern);
     // The first question was the one of the app's first save.
     ASSERT_EQ(a.platform.dialogs.size(), 3u);
-    EXPECT_EQ(a.platform.dialogs[2].text, kChanged);
+    EXPECT_EQ(a.platform.dialogs[2].text,
+              catalogue::formatted(kChangedBy, {query("SELECT session_user"), "2025-03-11 14:30"}));
     EXPECT_TRUE(a.c.PanAppDet.visible());
     EXPECT_EQ(a.c.criteria[0].weightLabel->text(), "10");
     EXPECT_EQ(query("SELECT gewichtung FROM werte001 WHERE pos = 1"), "90");
@@ -218,6 +233,16 @@ TEST_F(Catalogue, ASaveOverAColleaguesChangeAsksFirst) {
     EXPECT_EQ(b.c.criteria[0].weightLabel->text(), "10");
     b.save();
     EXPECT_EQ(b.platform.dialogs.size(), 2u);
+
+    // A change that the versions do not know (made by a program from
+    // before they were kept) is asked about without a name.
+    a.open("Rechenkönig");
+    query("UPDATE apps SET inhalt2 = 'anders' WHERE id = 1");
+    a.platform.queueAnswer(ui::modal::kYes);
+    a.platform.queueAnswer(ui::modal::kNo);
+    ui::user::click(a.c.ButADspeichern);
+    ASSERT_EQ(a.platform.dialogs.size(), 7u);
+    EXPECT_EQ(a.platform.dialogs[6].text, kChanged);
     EXPECT_TRUE(a.platform.errors.empty() && b.platform.errors.empty()) << a.shown() << b.shown();
 }
 
@@ -249,7 +274,8 @@ TEST_F(Catalogue, AnAppDeletedByAColleagueIsToldPlainlyAndTheListReadAgain) {
     EXPECT_TRUE(a.c.PanMain.visible());
     EXPECT_EQ(a.c.TGridMain.rowCount(), 1);
     EXPECT_TRUE(a.platform.errors.empty()) << a.shown();
-    EXPECT_EQ(query("SELECT count(*) FROM pg_tables WHERE schemaname = 'public'"), "1");
+    EXPECT_EQ(query("SELECT count(*) FROM pg_tables WHERE schemaname = 'public' AND tablename ~ '^(werte|fragen)'"),
+              "0");
 }
 
 TEST_F(Catalogue, AConnectionLostMidWorkLeavesEverythingAndTheNextActionConnectsAgain) {
@@ -349,6 +375,29 @@ TEST_F(Catalogue, TextsTheServerCannotStoreAreCleanedBefore) {
     EXPECT_EQ(query("SELECT frage FROM fragen001 WHERE pos = 1"), "Frage?");
 }
 
+TEST_F(Catalogue, AWriteThatFailsBeforeItsStatementsArePreparedLeavesTheConnectionWorking) {
+    auto store = storage::openStore({storage::Location::Kind::Server, db.conninfo()}, {});
+    store->stamp = [] { return storage::Stamp{"2025-03-10 09:15:00", "lehrerin"}; };
+    appdata::App app;
+    app.name = "Abakus";
+    app.content = "Zählen";
+    store->save({}, {app, 1, true, 0});
+    const storage::Listing listing = {{"1", "Abakus"}};
+    // The first save of a stored app on this connection fails while the
+    // statements it sends for the first time are still to be prepared.
+    query("DROP TABLE fragen001");
+    app.goals = "vorher";
+    EXPECT_THROW(store->save(listing, {app, 1, false, 1}), ui::FailureError);
+    query("CREATE TABLE fragen001 (frage text, pos smallint PRIMARY KEY)");
+    app.goals = "nachher";
+    store->save(listing, {app, 1, false, 1});
+    app.goals = "zuletzt";
+    store->save(listing, {app, 1, false, 1});
+    EXPECT_EQ(query("SELECT inhalt2 FROM apps"), "zuletzt");
+    ASSERT_EQ(store->history(1).size(), 2u);
+    EXPECT_EQ(store->readVersion(store->history(1)[0].key).goals, "nachher");
+}
+
 // The roles that the administrator's script makes, with a reader and an
 // editor added by add-teacher.sql, as the guide tells.
 class Roles : public Catalogue {
@@ -414,6 +463,64 @@ TEST_F(Roles, AReaderBrowsesAndIsRefusedEveryWriteAnEditorWrites) {
     writer.open("Geobrett");
     writer.remove();
     EXPECT_TRUE(leser.tickUntil([&] { return leser.rowNamed("Geobrett") == 0; }));
+
+    // The versions are every teacher's: the reader sees who saved which
+    // (her login, not the editors' role she writes as), and the deleted
+    // app, which she may not restore.
+    writer.open("Zahlenland");
+    ui::user::slide(*writer.c.criteria[0].weightBar, 70);
+    writer.save();
+    leser.open("Zahlenland");
+    ui::user::click(leser.c.ButADVerlauf);
+    ASSERT_EQ(leser.c.TGridVerlauf.rowCount(), 2);
+    EXPECT_EQ(leser.c.TGridVerlauf.cell(1, 1), editor);
+    EXPECT_EQ(leser.c.MemoVerlaufUnterschiede.lines().size(), 1u);
+    ui::user::click(leser.c.ButVerlaufZurueck);
+    leser.platform.queueAnswer(ui::modal::kYes);
+    ui::user::click(leser.c.ButADZurueck);
+    ui::user::click(leser.c.ButMainGeloescht);
+    ASSERT_EQ(leser.c.TGridGeloescht.rowCount(), 2);
+    EXPECT_EQ(leser.c.TGridGeloescht.cell(0, 1), "Geobrett");
+    ui::user::click(leser.c.ButGelWiederherstellen);
+    EXPECT_EQ(leser.nextMessage(), kReadOnly);
+    EXPECT_EQ(leser.c.TGridGeloescht.rowCount(), 2);
+    EXPECT_EQ(query("SELECT string_agg(name, ',') FROM apps"), "Zahlenland");
+    EXPECT_TRUE(leser.platform.errors.empty()) << leser.shown();
+}
+
+TEST_F(Roles, ACatalogueFromBeforeVersionsShowsNoneUntilAnEditorSavesThenEveryoneSeesThem) {
+    Teacher writer(db.conninfo() + " user=" + editor);
+    writer.startAndCheck();
+    writer.newApp("Zahlenland");
+    writer.save();
+    // As a catalogue set up before versions were kept.
+    query("DROP TABLE verlauf");
+
+    Teacher leser(db.conninfo() + " user=" + reader);
+    leser.startAndCheck();
+    leser.open("Zahlenland");
+    ui::user::click(leser.c.ButADVerlauf);
+    EXPECT_EQ(leser.c.TGridVerlauf.rowCount(), 1);
+    ui::user::click(leser.c.ButVerlaufZurueck);
+    leser.platform.queueAnswer(ui::modal::kYes);
+    ui::user::click(leser.c.ButADZurueck);
+    ui::user::click(leser.c.ButMainGeloescht);
+    EXPECT_EQ(leser.c.TGridGeloescht.rowCount(), 1);
+    ui::user::click(leser.c.ButGelZurueck);
+
+    // The editor's next save makes the table, as the editors' own, and
+    // keeps what it replaces, its saver not known.
+    writer.open("Zahlenland");
+    ui::user::slide(*writer.c.criteria[0].weightBar, 20);
+    writer.save();
+    ASSERT_TRUE(writer.platform.errors.empty() && writer.platform.messages.empty()) << writer.shown();
+    EXPECT_EQ(query("SELECT tableowner FROM pg_tables WHERE tablename = 'verlauf'"), "appbewertung_editor");
+    leser.open("Zahlenland");
+    ui::user::click(leser.c.ButADVerlauf);
+    ASSERT_EQ(leser.c.TGridVerlauf.rowCount(), 2);
+    EXPECT_EQ(leser.c.TGridVerlauf.cell(1, 1), "unknown");
+    EXPECT_EQ(leser.c.TGridVerlauf.cell(2, 1), query("SELECT wert FROM verlauf WHERE art = 'version'"));
+    EXPECT_TRUE(leser.platform.errors.empty() && leser.platform.messages.empty()) << leser.shown();
 }
 
 TEST_F(Catalogue, APasswordIsAskedAtStartAndKeptOnlyWhenWished) {

@@ -123,5 +123,16 @@ as_teacher "$editor_b" "SET ROLE appbewertung_editor;
 check "editor B deleted app 7" "0|0" \
     "$(as_teacher "$reader" "SELECT (SELECT count(*) FROM apps), (SELECT count(*) FROM pg_tables WHERE tablename ~ '^(werte|fragen)')")"
 
+# The apps' versions: editors keep, move and drop them, the reader reads
+# them and changes none.
+as_teacher "$editor_a" "SET ROLE appbewertung_editor;
+    INSERT INTO verlauf (app, art, name) VALUES (7, 'version', 'Plus und Minus'), (7, 'stand', NULL);
+    UPDATE verlauf SET app = NULL WHERE app = 7 AND art = 'version';" >/dev/null
+as_teacher "$editor_b" "SET ROLE appbewertung_editor; DELETE FROM verlauf WHERE art = 'stand';" >/dev/null
+check "the reader reads the versions the editors kept" "|version|Plus und Minus" \
+    "$(as_teacher "$reader" "SELECT app, art, name FROM verlauf")"
+refused "the reader's INSERT into verlauf" "$reader" "INSERT INTO verlauf (art) VALUES ('stand')"
+refused "the reader's DELETE from verlauf" "$reader" "DELETE FROM verlauf"
+
 [ "$failures" -eq 0 ] && echo "all checks passed" || echo "$failures checks failed"
 [ "$failures" -eq 0 ]

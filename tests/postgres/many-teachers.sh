@@ -177,5 +177,31 @@ if [ -n "$checks" ]; then
 fi
 echo "$apps apps in the catalogue, each checked whole"
 
+# The apps' past: exactly one stamp per stored app, and every version
+# under a stored app or with a deleted one.
+strays="$(sql "SELECT count(*) FROM verlauf v WHERE (v.app IS NOT NULL AND NOT EXISTS (SELECT FROM apps a WHERE a.id = v.app))
+                  OR (v.app IS NULL AND v.art <> 'geloescht' AND NOT EXISTS
+                      (SELECT FROM verlauf d WHERE d.nr = v.geloescht AND d.art = 'geloescht'))")"
+[ "$strays" = "0" ] || fail "$strays rows of verlauf belong to no app"
+stamps="$(sql "SELECT count(*) FROM apps a WHERE (SELECT count(*) FROM verlauf v WHERE v.app = a.id AND v.art = 'stand') <> 1")"
+[ "$stamps" = "0" ] || fail "$stamps apps without exactly one stamp"
+# A strict teacher's: the version that her second save of her kept app
+# replaced, none of her newest app, and every app she deleted among the
+# deleted, with the version it had.
+strict_prefix=P
+[ -n "$crash" ] && strict_prefix=Q
+for k in $(seq 1 $copies); do
+    teacher="$strict_prefix$k"
+    past="$(sql "SELECT (SELECT count(*) FROM verlauf v JOIN apps a ON a.id = v.app
+                         WHERE v.art = 'version' AND a.name = '$teacher-$((rounds - 1))'),
+                        (SELECT count(*) FROM verlauf v JOIN apps a ON a.id = v.app
+                         WHERE v.art = 'version' AND a.name = '$teacher-$rounds'),
+                        (SELECT count(*) FROM verlauf WHERE art = 'geloescht' AND name LIKE '$teacher-%'),
+                        (SELECT count(*) FROM verlauf v JOIN verlauf d ON d.nr = v.geloescht
+                         WHERE d.art = 'geloescht' AND d.name LIKE '$teacher-%')")"
+    [ "$past" = "1|0|$((rounds - 2))|$((rounds - 2))" ] ||
+        fail "teacher $teacher: versions of her kept and newest app, deleted apps, their versions: [$past]"
+done
+
 [ "$failures" -eq 0 ] && echo "all checks passed" || echo "$failures checks failed"
 [ "$failures" -eq 0 ]

@@ -6,6 +6,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "Recorder.h"
+
 namespace scenario {
 namespace {
 
@@ -21,8 +23,13 @@ void onServer(const std::string& statement) {
 FreshCatalogue::FreshCatalogue() {
     static int count = 0;
     name_ = "scenario_" + std::to_string(getpid()) + "_" + std::to_string(++count);
-    onServer("CREATE DATABASE " + name_ + " TEMPLATE template0");
+    // The role belongs to the whole server: another run may have made it.
+    onServer(std::string("DO $$ BEGIN CREATE ROLE ") + Recorder::kUserName +
+             " LOGIN; EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$");
+    onServer("CREATE DATABASE " + name_ + " TEMPLATE template0 OWNER " + Recorder::kUserName);
 }
+
+std::string FreshCatalogue::line() const { return "dbname=" + name_ + " user=" + Recorder::kUserName; }
 
 FreshCatalogue::~FreshCatalogue() {
     try {

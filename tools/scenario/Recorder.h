@@ -64,6 +64,7 @@ public:
     void setNow(std::tm now) { now_ = now; }
     std::tm now() override { return now_ ? *now_ : ui::Platform::now(); }
     // The same user in every run, so that what names her can be checked.
+    static constexpr const char* kUserName = "lehrerin";
     std::string userName() override { return userName_; }
     void setUserName(std::string name) { userName_ = std::move(name); }
     void reportError(const std::string& text) override { errors.push_back(text); }
@@ -126,7 +127,7 @@ private:
     std::deque<FileAnswer> files_;
     std::optional<std::tm> now_;
     std::vector<std::function<void()>> ticks_;
-    std::string userName_ = "lehrerin";
+    std::string userName_ = kUserName;
 };
 
 }  // namespace scenario

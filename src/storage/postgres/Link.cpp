@@ -92,19 +92,39 @@ Link::~Link() {
 
 std::vector<Result> Link::run(const std::vector<Statement>& statements) {
     if (broken()) throw LinkError(Trouble::Lost, trimmed(PQerrorMessage(c_)));
+    // The reused statements this pipeline prepares first, by the index of
+    // the result that tells whether the server took it.
+    std::map<std::size_t, std::map<std::string, std::string>::iterator> preparing;
+    std::size_t sent = 0;
     for (const Statement& s : statements) {
         std::vector<const char*> params;
         params.reserve(s.params.size());
         for (const std::string& p : s.params) params.push_back(p.c_str());
-        if (!PQsendQueryParams(c_, s.sql.c_str(), static_cast<int>(params.size()), nullptr, params.data(), nullptr,
-                               nullptr, 0))
-            throw LinkError(troubleOf({}, broken()), trimmed(PQerrorMessage(c_)));
+        const int count = static_cast<int>(params.size());
+        int queued = 0;
+        if (s.reused) {
+            auto known = prepared_.find(s.sql);
+            if (known == prepared_.end()) {
+                known = prepared_.emplace(s.sql, "s" + std::to_string(++names_)).first;
+                if (!PQsendPrepare(c_, known->second.c_str(), s.sql.c_str(), 0, nullptr)) {
+                    prepared_.erase(known);
+                    throw LinkError(troubleOf({}, broken()), trimmed(PQerrorMessage(c_)));
+                }
+                preparing.emplace(sent++, known);
+            }
+            queued = PQsendQueryPrepared(c_, known->second.c_str(), count, params.data(), nullptr, nullptr, 0);
+        } else {
+            queued = PQsendQueryParams(c_, s.sql.c_str(), count, nullptr, params.data(), nullptr, nullptr, 0);
+        }
+        ++sent;
+        if (!queued) throw LinkError(troubleOf({}, broken()), trimmed(PQerrorMessage(c_)));
     }
     if (!PQpipelineSync(c_)) throw LinkError(troubleOf({}, broken()), trimmed(PQerrorMessage(c_)));
 
     std::vector<Result> results;
     results.reserve(statements.size());
     std::optional<LinkError> failure;
+    std::size_t answered = 0;
     // Each statement's result is followed by a null; the sync ends them all.
     for (;;) {
         PGresult* r = nextResult();
@@ -118,6 +138,14 @@ std::vector<Result> Link::run(const std::vector<Statement>& statements) {
         Result result(r);
         const ExecStatusType status = PQresultStatus(r);
         if (status == PGRES_PIPELINE_SYNC) break;
+        const auto prepare = preparing.find(answered++);
+        if (prepare != preparing.end()) {
+            // Not prepared after all (the pipeline failed before it): it
+            // is prepared again next time.
+            if (status != PGRES_COMMAND_OK) prepared_.erase(prepare->second);
+            preparing.erase(prepare);
+            if (status == PGRES_COMMAND_OK || status == PGRES_PIPELINE_ABORTED || failure) continue;
+        }
         if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
             results.push_back(std::move(result));
         } else if (status != PGRES_PIPELINE_ABORTED && !failure) {

@@ -7,6 +7,7 @@
 #include <libpq-fe.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -56,6 +57,9 @@ private:
 struct Statement {
     std::string sql;
     std::vector<std::string> params = {};
+    // Sent again and again with the same text: the connection has the
+    // server prepare it once, and then only names it.
+    bool reused = false;
 };
 
 class Link {
@@ -97,6 +101,9 @@ private:
     PGresult* nextResult();
 
     PGconn* c_ = nullptr;
+    // The names of the reused statements the server has prepared, by text.
+    std::map<std::string, std::string> prepared_;
+    std::size_t names_ = 0;
 };
 
 }  // namespace storage::postgres

@@ -39,13 +39,14 @@ inline constexpr std::string_view kListen = "LISTEN appbewertung";
 // What the connection may do: whether table apps exists, whether the user
 // is one of the editors of a catalogue set up with their role (the role
 // may write apps here), whether she may write apps, and whether she may
-// create table apps where it is missing.
+// create table apps where it is missing; and the login role, which the
+// versions name as the writer (an editor's SET ROLE does not change it).
 inline constexpr std::string_view kRights =
     "SELECT to_regclass('apps') IS NOT NULL, "
     "COALESCE(pg_has_role(to_regrole('appbewertung_editor'), 'MEMBER') AND "
     "has_table_privilege(to_regrole('appbewertung_editor'), to_regclass('apps'), 'INSERT'), false), "
     "COALESCE(has_table_privilege(to_regclass('apps'), 'INSERT, UPDATE, DELETE'), false), "
-    "has_schema_privilege(current_schema(), 'CREATE')";
+    "has_schema_privilege(current_schema(), 'CREATE'), session_user";
 inline constexpr std::string_view kBecomeEditor = "SET ROLE appbewertung_editor";
 // Table apps for a catalogue that has none yet, as appbewertung.sql makes it.
 // Several programs may start on a new catalogue at once: each makes it
@@ -122,6 +123,114 @@ inline constexpr std::string_view kDeleteApp = "DELETE FROM apps WHERE id = $1";
 inline std::string dropTable(const std::string& table) { return "DROP TABLE " + table; }
 
 inline constexpr std::string_view kNotify = "NOTIFY appbewertung";
+
+// --- versions: table verlauf -------------------------------------------------
+// The same rows as in a teacher's own file, by their art:
+//   'stand'     the stamp of an app's stored state, with its fingerprint;
+//               one per app (app = its id)
+//   'version'   an earlier state of the app with the id app, kept by the
+//               save that replaced it (ersetzt, ersetzt_von)
+//   'geloescht' a deleted app (app NULL), kept by its delete; the versions
+//               it had stay with it, app NULL and geloescht its nr
+// gespeichert and von stamp the save that stored a state (empty: not
+// known), inhalt holds the whole app as an exchange app object. nr grows
+// with every row written: the newest version has the highest. Moments are
+// "YYYY-MM-DD HH:MM:SS" texts, compared byte by byte (COLLATE "C").
+//
+// The app objects are compressed with lz4, which costs a save a fifth of
+// what the server's default costs.
+//
+// appbewertung.sql makes the table; a catalogue set up before it existed
+// gets it from the first write that keeps a version, when the writer may
+// make tables. Every statement on it runs inside a write that holds table
+// apps, so that writes to it never meet.
+inline constexpr std::string_view kCreateHistory =
+    "CREATE TABLE IF NOT EXISTS verlauf (nr bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY, app integer, "
+    "geloescht bigint, art text NOT NULL, gespeichert text, von text, ersetzt text, ersetzt_von text, name text, "
+    "wert text, pruefsumme text, inhalt text COMPRESSION lz4)";
+// Every statement finds its rows by the app's id, or among the deleted
+// apps' (app NULL), which 90 days keep few: one index serves.
+inline constexpr std::string_view kCreateHistoryIndex = "CREATE INDEX IF NOT EXISTS verlauf_app ON verlauf (app, art)";
+
+// What a write that cannot take table verlauf and the app's two tables for
+// granted finds first: whether verlauf exists and whether the role may
+// make it; and whether the app's two tables exist ($1 the questions
+// table, $2 the values table).
+inline constexpr std::string_view kHistoryThere =
+    "SELECT to_regclass('verlauf') IS NOT NULL, has_schema_privilege(current_schema(), 'CREATE')";
+inline constexpr std::string_view kTablesThere = "SELECT to_regclass($1) IS NOT NULL, to_regclass($2) IS NOT NULL";
+
+// The state a write replaces: the app's rows as readQuestions and
+// readValues give them, and its stamp.
+inline constexpr std::string_view kReadStand =
+    "SELECT gespeichert, von, pruefsumme FROM verlauf WHERE app = $1 AND art = 'stand' ORDER BY nr DESC LIMIT 1";
+
+// Each write sends what it keeps as one statement, so that keeping costs
+// the server one statement more, not many. The statements of one write
+// never touch the same row of verlauf twice.
+
+// The deleted apps deleted before $1, with their versions.
+inline constexpr std::string_view kPruneDeleted =
+    "DELETE FROM verlauf WHERE app IS NULL AND (art = 'geloescht' AND ersetzt COLLATE \"C\" < $1 OR geloescht IN "
+    "(SELECT nr FROM verlauf WHERE app IS NULL AND art = 'geloescht' AND ersetzt COLLATE \"C\" < $1))";
+
+// A save in the app's place: keeps the state it replaces as a version of
+// the app $1 (stored at $2 by $3, replaced at $4 by $5, its name $6, its
+// value $7, the app object $8), records the new state's stamp ($4, $5,
+// its fingerprint $9) in place of the old one, drops the app's versions
+// replaced before $10 beyond the newest $11 (the one kept now among them),
+// and the deleted apps deleted before $12.
+inline constexpr std::string_view kKeepReplaced =
+    "WITH version AS (INSERT INTO verlauf (app, art, gespeichert, von, ersetzt, ersetzt_von, name, wert, inhalt) "
+    "VALUES ($1, 'version', $2, $3, $4, $5, $6, $7, $8)), "
+    "old_stand AS (DELETE FROM verlauf WHERE app = $1 AND art = 'stand'), "
+    "stand AS (INSERT INTO verlauf (app, art, gespeichert, von, pruefsumme) VALUES ($1, 'stand', $4, $5, $9)), "
+    // The version kept now is not seen here: the newest $11 - 1 of the
+    // others stay beside it.
+    "old_versions AS (DELETE FROM verlauf WHERE app = $1 AND art = 'version' AND ersetzt COLLATE \"C\" < $10 AND "
+    "nr NOT IN (SELECT nr FROM verlauf WHERE app = $1 AND art = 'version' ORDER BY nr DESC LIMIT $11::integer - 1)) "
+    "DELETE FROM verlauf WHERE app IS NULL AND (art = 'geloescht' AND ersetzt COLLATE \"C\" < $12 OR geloescht IN "
+    "(SELECT nr FROM verlauf WHERE app IS NULL AND art = 'geloescht' AND ersetzt COLLATE \"C\" < $12))";
+
+// An app stored under an id ($1) handed out anew: whatever was kept under
+// the id goes, and its state's stamp (stored at $2 by $3, its fingerprint
+// $4) is recorded.
+inline constexpr std::string_view kStampAnew =
+    "WITH gone AS (DELETE FROM verlauf WHERE app = $1) "
+    "INSERT INTO verlauf (app, art, gespeichert, von, pruefsumme) VALUES ($1, 'stand', $2, $3, $4)";
+
+// A delete: keeps the app $1 as a deleted app, with the parameters of
+// kKeepReplaced ($2 to $8); its versions go with it, its stamp goes.
+inline constexpr std::string_view kKeepDeleted =
+    "WITH kept AS (INSERT INTO verlauf (art, gespeichert, von, ersetzt, ersetzt_von, name, wert, inhalt) "
+    "VALUES ('geloescht', $2, $3, $4, $5, $6, $7, $8) RETURNING nr), "
+    "stand AS (DELETE FROM verlauf WHERE app = $1 AND art = 'stand') "
+    "UPDATE verlauf SET app = NULL, geloescht = (SELECT nr FROM kept) WHERE app = $1 AND art = 'version'";
+
+// A restore: the versions of the deleted app $1 come back under the id
+// $2, and its own row goes.
+inline constexpr std::string_view kAttachVersions =
+    "WITH attached AS (UPDATE verlauf SET app = $2, geloescht = NULL WHERE app IS NULL AND geloescht = $1) "
+    "DELETE FROM verlauf WHERE nr = $1 AND art = 'geloescht'";
+
+// The columns a version is read with, in this order.
+inline constexpr std::string_view kVersionColumns = "nr, gespeichert, von, ersetzt, ersetzt_von, name, wert";
+// The app's ($1) versions, newest first.
+inline std::string readHistory() {
+    return "SELECT " + std::string(kVersionColumns) +
+           " FROM verlauf WHERE app = $1 AND art = 'version' ORDER BY nr DESC";
+}
+// The deleted apps, newest first.
+inline std::string readDeleted() {
+    return "SELECT " + std::string(kVersionColumns) +
+           " FROM verlauf WHERE app IS NULL AND art = 'geloescht' ORDER BY nr DESC";
+}
+// One kept row ($1) with its app object last: a version or a deleted app,
+// or only a deleted one.
+inline std::string readKept(bool deletedOnly) {
+    return "SELECT " + std::string(kVersionColumns) + ", inhalt FROM verlauf WHERE nr = $1 AND " +
+           (deletedOnly ? "art = 'geloescht'" : "art IN ('version', 'geloescht')");
+}
 
 // --- values ------------------------------------------------------------------
 

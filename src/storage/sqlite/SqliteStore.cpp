@@ -6,7 +6,6 @@
 
 #include "ui/Text.h"
 
-#include "exchange/Exchange.h"
 #include "storage/Versions.h"
 #include "storage/sqlite/Database.h"
 #include "storage/sqlite/Statements.h"
@@ -242,7 +241,7 @@ private:
         kept.replaced = now;
         kept.name = row[col::kName];
         kept.value = row[col::kValue];
-        kept.object = exchange::appObject(appOf(state));
+        kept.object = keptObject(state);
         return kept;
     }
 
@@ -252,12 +251,10 @@ private:
 
     // The app a kept row holds; its value as the row stored it.
     appdata::App appOfKept(const KeptRow& kept) const {
-        std::optional<appdata::App> app = exchange::readAppObject(kept.object);
+        std::optional<appdata::App> app = keptApp(kept.object, kept.version.value);
         if (!app)
             throw ui::FailureError({ui::Failure::Kind::Damaged, file_.path(),
                                     "verlauf " + std::to_string(kept.version.key)});
-        std::int32_t value = 0;
-        app->value = ui::tryStrToInt(kept.version.value, value) ? std::optional<int>(value) : std::nullopt;
         return *app;
     }
 
