@@ -213,6 +213,7 @@ void seed(const std::string& conninfo, int count) {
     exec(c.get(), "BEGIN");
     exec(c.get(), std::string(sql::kCreateApps));
     exec(c.get(), std::string(sql::kCreateHistory));
+    exec(c.get(), std::string(sql::kCompressHistory));
     exec(c.get(), std::string(sql::kCreateHistoryIndex));
     for (int id = 1; id <= count; ++id) {
         char name[16];

@@ -77,9 +77,19 @@ CREATE TABLE IF NOT EXISTS public.verlauf (
     name text,
     wert text,
     pruefsumme text,
-    inhalt text COMPRESSION lz4
+    inhalt text
 );
-CREATE INDEX IF NOT EXISTS verlauf_app ON public.verlauf (app, art);
+CREATE INDEX IF NOT EXISTS verlauf_app ON public.verlauf (app, art, ersetzt COLLATE "C");
+-- The kept apps compressed with lz4 where the server has it (PostgreSQL 14
+-- and later, built with it): a save costs less than with the default.
+DO $$
+BEGIN
+    IF EXISTS (SELECT 1 FROM pg_settings
+               WHERE name = 'default_toast_compression' AND 'lz4' = ANY(enumvals)) THEN
+        ALTER TABLE public.verlauf ALTER COLUMN inhalt SET COMPRESSION lz4;
+    END IF;
+END
+$$;
 
 -- Every user of the catalogue may connect and see the apps.
 DO $$

@@ -91,6 +91,8 @@ struct Found {
     // (makeHistory), which a role that may not make tables cannot.
     bool history = false;
     bool makeHistory = false;
+    // The server compresses with lz4 (see kCompressHistory).
+    bool lz4 = false;
     // The app's state as its tables hold it (empty for a table that is
     // missing), and the stamp recorded for it.
     Questions questions{};
@@ -473,6 +475,7 @@ private:
         const Result& there = r[2 + reads.size()];
         const bool hasHistory = there.at(0, 0) == "t";
         found.makeHistory = !hasHistory && there.at(0, 1) == "t";
+        found.lz4 = there.at(0, 2) == "t";
         found.history = hasHistory || found.makeHistory;
         history_ = found.history;
         // What exists is read.
@@ -508,7 +511,10 @@ private:
     // makes it.
     static std::vector<Statement> opening(const Found& found) {
         if (!found.makeHistory) return {};
-        return {{std::string(sql::kCreateHistory)}, {std::string(sql::kCreateHistoryIndex)}};
+        std::vector<Statement> make = {{std::string(sql::kCreateHistory)}};
+        if (found.lz4) make.push_back({std::string(sql::kCompressHistory)});
+        make.push_back({std::string(sql::kCreateHistoryIndex)});
+        return make;
     }
 
     static void finish(std::vector<Statement>& writes) {

@@ -137,8 +137,9 @@ inline constexpr std::string_view kNotify = "NOTIFY appbewertung";
 // with every row written: the newest version has the highest. Moments are
 // "YYYY-MM-DD HH:MM:SS" texts, compared byte by byte (COLLATE "C").
 //
-// The app objects are compressed with lz4, which costs a save a fifth of
-// what the server's default costs.
+// The app objects are compressed with lz4 where the server has it (from
+// PostgreSQL 14 on, when built with it), which costs a save a fifth of
+// what the server's default costs; elsewhere the default serves.
 //
 // appbewertung.sql makes the table; a catalogue set up before it existed
 // gets it from the first write that keeps a version, when the writer may
@@ -147,17 +148,22 @@ inline constexpr std::string_view kNotify = "NOTIFY appbewertung";
 inline constexpr std::string_view kCreateHistory =
     "CREATE TABLE IF NOT EXISTS verlauf (nr bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY, app integer, "
     "geloescht bigint, art text NOT NULL, gespeichert text, von text, ersetzt text, ersetzt_von text, name text, "
-    "wert text, pruefsumme text, inhalt text COMPRESSION lz4)";
+    "wert text, pruefsumme text, inhalt text)";
+inline constexpr std::string_view kCompressHistory = "ALTER TABLE verlauf ALTER COLUMN inhalt SET COMPRESSION lz4";
 // Every statement finds its rows by the app's id, or among the deleted
-// apps' (app NULL), which 90 days keep few: one index serves.
-inline constexpr std::string_view kCreateHistoryIndex = "CREATE INDEX IF NOT EXISTS verlauf_app ON verlauf (app, art)";
+// apps' (app NULL), which 90 days keep few: one index serves. It holds
+// when each was replaced, so that a save looks only at the versions old
+// enough to go, however many the last 30 days keep.
+inline constexpr std::string_view kCreateHistoryIndex =
+    "CREATE INDEX IF NOT EXISTS verlauf_app ON verlauf (app, art, ersetzt COLLATE \"C\")";
 
 // What a write that cannot take table verlauf and the app's two tables for
-// granted finds first: whether verlauf exists and whether the role may
-// make it; and whether the app's two tables exist ($1 the questions
-// table, $2 the values table).
+// granted finds first: whether verlauf exists, whether the role may make
+// it and whether the server compresses with lz4; and whether the app's
+// two tables exist ($1 the questions table, $2 the values table).
 inline constexpr std::string_view kHistoryThere =
-    "SELECT to_regclass('verlauf') IS NOT NULL, has_schema_privilege(current_schema(), 'CREATE')";
+    "SELECT to_regclass('verlauf') IS NOT NULL, has_schema_privilege(current_schema(), 'CREATE'), "
+    "COALESCE((SELECT 'lz4' = ANY(enumvals) FROM pg_settings WHERE name = 'default_toast_compression'), false)";
 inline constexpr std::string_view kTablesThere = "SELECT to_regclass($1) IS NOT NULL, to_regclass($2) IS NOT NULL";
 
 // The state a write replaces: the app's rows as readQuestions and
